@@ -1,0 +1,59 @@
+// List model of the HMI framework. Every cell is text; QML reads cell i of a row under the
+// role Qt::UserRole + 1 + i (257 + i), named "cell<i>" for delegates.
+#pragma once
+
+#include <QAbstractListModel>
+#include <QString>
+#include <QVector>
+
+enum DATA_TYPE {
+    DATA_TYPE_STRING = 1,   // data: UTF-16 characters of a QString (NUL-terminated), len: characters
+};
+
+class CListItem
+{
+public:
+    CListItem() = default;
+
+    // Appends the next cell. A DATA_TYPE_STRING cell holds the characters before the first NUL,
+    // at most `len` of them. A null `data`, a negative length or another type gives an empty cell.
+    void pushData(DATA_TYPE type, const void *data, int len);
+
+    int count() const { return m_cells.size(); }
+    QString cell(int column) const { return m_cells.value(column); }
+    void setCell(int column, const QString &text);
+
+    static QString cellText(DATA_TYPE type, const void *data, int len);
+
+private:
+    QVector<QString> m_cells;
+};
+
+class CListModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    static constexpr int FirstCellRole = Qt::UserRole + 1;
+
+    explicit CListModel(int columns, QObject *parent = nullptr);
+    ~CListModel() override;
+
+    int columnCount() const { return m_columns; }
+
+    // Appends a row; the model owns it from then on. A null item is ignored.
+    void addItem(CListItem *item);
+    void removeAll();
+    void removeItem(int row);
+    // Replaces one cell of a row; rows or columns outside the model are ignored.
+    void modifyItem(int row, int column, DATA_TYPE type, void *data, int len);
+    // Number of cells in the row of `index`; 0 for an invalid index.
+    int getIndexColunm(const QModelIndex &index) const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    int m_columns;
+    QVector<CListItem *> m_items;
+};

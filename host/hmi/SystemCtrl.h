@@ -1,0 +1,11 @@
+// System control of the HMI framework.
+#pragma once
+
+#include "Multileton.h"
+
+class CSystemCtrl : public CMultileton<CSystemCtrl>
+{
+public:
+    // Switches the host's background picture.
+    void setBackGroundType(int type);
+};

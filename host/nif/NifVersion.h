@@ -1,0 +1,12 @@
+/* Phone-link service: link package version and upgrade. */
+#pragma once
+
+#include "NifTypes.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#ifdef __cplusplus
+}
+#endif

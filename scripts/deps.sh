@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, testing and running the head-unit host need.
+# Only packages that are missing are installed; run as root on a Debian 12 machine.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config
+  qtbase5-dev qtbase5-dev-tools qtdeclarative5-dev qttools5-dev-tools
+  qml-module-qtquick2 qml-module-qtquick-window2
+  libqrencode-dev nlohmann-json3-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  zbar-tools xvfb xauth
+  fonts-dejavu-core fonts-wqy-zenhei
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ "${#missing[@]}" -gt 0 ]; then
+  echo "installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

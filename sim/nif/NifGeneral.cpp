@@ -1,0 +1,10 @@
+// General calls of the phone-link service.
+#include "NIF.h"
+#include "NifSimCore.h"
+
+using nifsim::core::Call;
+
+extern "C" int NIF_Init(void)
+{
+    return Call("NIF_Init").done();
+}

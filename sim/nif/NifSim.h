@@ -1,0 +1,81 @@
+// Test controls of the phone-link service stand-in. Only tests and the simulated head unit
+// include this header; the product never does.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "nif/NifTypes.h"
+
+namespace nifsim {
+
+// ---- call log: one line per NIF_ call, e.g. NIF_Poi_SrchByKeyword("café", 6) ----
+std::vector<std::string> callLog();
+void clearLog();
+// Lines of the log that start with `prefix`.
+std::vector<std::string> callsTo(const std::string &prefix);
+
+// ---- scripted results ----
+// The int that function `fn` returns from now on (default 0).
+void setResult(const std::string &fn, int result);
+// The bytes that synchronous call `fn` writes into the caller's record (at most its size).
+void setRecord(const std::string &fn, const void *bytes, std::size_t size);
+template <typename Record>
+void setRecord(const std::string &fn, const Record &record) { setRecord(fn, &record, sizeof record); }
+// Forgets every scripted result and record.
+void resetScript();
+
+// ---- notifications ----
+struct Registration {
+    std::string name;     // the registration function, e.g. "NIF_PlugInConnectionNotify"
+    void *context;
+    void (*callback)();   // as registered; cast to the notification's type to call it
+};
+std::vector<Registration> registrations();
+void clearRegistrations();
+void (*registeredCallback(const std::string &name))();
+
+// Calls the callback registered under `name` with `args` on the calling thread.
+// Returns false when nothing is registered under that name.
+template <typename Fn, typename... Args>
+bool fire(const std::string &name, Args &&...args)
+{
+    auto fn = reinterpret_cast<Fn>(registeredCallback(name));
+    if (!fn)
+        return false;
+    fn(std::forward<Args>(args)...);
+    return true;
+}
+
+// The same, on a service thread of its own; returns once the callback has returned.
+template <typename Fn, typename... Args>
+bool fireFromThread(const std::string &name, Args... args)
+{
+    bool fired = false;
+    std::thread t([&] { fired = fire<Fn>(name, args...); });
+    t.join();
+    return fired;
+}
+
+// ---- requests with a JSON answer ----
+// Identifier of the newest request made through `fn`, or -1.
+int lastRequestId(const std::string &fn);
+// Identifiers of the requests still awaiting an answer, in the order they were made.
+std::vector<int> pendingRequests();
+// Answers request `reqID` with `json` (its bytes, no terminator counted in len) on the calling
+// thread. The answer buffer is released once the callback returns, as the service does.
+// Returns false when no request with that identifier and a callback was made.
+bool answer(int reqID, const std::string &json);
+// The same, from a service thread of its own; returns once the callback has returned.
+bool answerFromThread(int reqID, const std::string &json);
+// Answers with a null text and length 0.
+bool answerEmpty(int reqID);
+
+// Everything above back to its initial state.
+void reset();
+
+} // namespace nifsim

@@ -1,0 +1,45 @@
+// Inside of the phone-link service stand-in: what every NIF_ function of it uses.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "nif/NifTypes.h"
+
+namespace nifsim::core {
+
+// One call to the service: collects the arguments for the log line, then ends the call with
+// the scripted result.
+class Call
+{
+public:
+    explicit Call(const char *fn);
+
+    Call &arg(long long value);
+    Call &arg(unsigned long long value);
+    Call &arg(int value) { return arg(static_cast<long long>(value)); }
+    Call &arg(unsigned value) { return arg(static_cast<unsigned long long>(value)); }
+    Call &arg(double value);
+    // A text given with its byte length (quoted in the log); a null text logs as null.
+    Call &text(const char *bytes, int len);
+    // A NUL-terminated text.
+    Call &text(const char *str);
+    Call &ptr(const void *p);
+    // A record passed in, summarised by the caller (e.g. "{x=1, y=2}").
+    Call &record(const std::string &summary);
+
+    // Logs the call and returns its scripted result. When a record is scripted for this
+    // function and `out` is not null, copies it into `out` (at most `size` bytes).
+    int done(void *out = nullptr, std::size_t size = 0);
+    // Logs a request with a JSON answer and remembers its callback for nifsim::answer().
+    int request(int reqID, void *context, NIF_JsonCB callback);
+    // Logs a notification registration and remembers the callback for nifsim::fire().
+    int registration(void *context, void (*callback)());
+
+private:
+    std::string m_fn;
+    std::string m_args;
+};
+
+} // namespace nifsim::core

@@ -1,0 +1,52 @@
+// Schema tables of the JSON message library stand-in. Every record kind is one table that maps
+// the keys of a JSON object to the words of the record; one engine walks the tables.
+//
+// JSON text of every kind: one object. For each field of the kind's table:
+//  - Text:  the key's string value, copied as NUL-terminated UTF-8; a number or a boolean is
+//           stored as its decimal text ("12", "1.5", "1"/"0"); a missing key or null gives a
+//           null word.
+//  - Int:   the key's integer value (a numeric string is read with atoi); missing gives 0.
+//  - Items: the key's array of objects, each parsed with the item schema into an item record;
+//           the array's length is stored in the word before the first item. Missing gives a
+//           null word.
+// Keys not in the table are ignored.
+#pragma once
+
+namespace q51tsim {
+
+enum class WordType { Text, Int, Items };
+
+struct Schema;
+
+struct Field {
+    int word;
+    const char *key;
+    WordType type;
+    const Schema *items;   // item schema of an Items field, else null
+};
+
+struct Schema {
+    int kind;              // record kind number; 0 for an item schema
+    int words;             // number of words of the record
+    const Field *fields;
+    int fieldCount;
+};
+
+// Makes a kind known to q51t_parse_json_msg. A later schema for the same kind replaces it.
+void registerKind(const Schema *schema);
+
+// Registers a table of kinds when the library loads: one static instance per kinds file.
+struct KindRegistrar {
+    template <int N>
+    explicit KindRegistrar(const Schema *const (&kinds)[N])
+    {
+        for (const Schema *k : kinds)
+            registerKind(k);
+    }
+};
+
+} // namespace q51tsim
+
+// Helper to write a schema from a field table: Q51T_SCHEMA(kind, words, fields).
+#define Q51T_SCHEMA(kind, words, fields) \
+    q51tsim::Schema { kind, words, fields, static_cast<int>(sizeof(fields) / sizeof((fields)[0])) }

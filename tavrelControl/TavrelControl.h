@@ -1,0 +1,135 @@
+// CTavrelControl: the one controller object through which QML reaches the whole system.
+//
+// The class holds the QML interface of every feature, grouped below by feature. The
+// implementation is split by feature as well: TavrelControl.cpp (construction, language, start),
+// and one TavrelControl<Feature>.cpp per feature with its QML methods and phone-link callbacks.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTranslator>
+
+#include "hmi/AppControl.h"
+#include "hmi/ListModel.h"
+#include "hmi/Multileton.h"
+
+class CALLib_Tavrel;
+class WeatherLib_Tavrel;
+class HiamlayanLib_Tavrel;
+class NewsLib_Tavrel;
+class BaiduMusicLib_Tavrel;
+class CTavrelImage;
+class CTavrelImage2;
+class CScreenManager;
+struct _io_conf_inst_t;
+
+// Set by CreateAppControl.
+extern void *loader_data;
+extern void (*loader_callback)(void *, int);
+
+class CTavrelControl : public CAppControl, public CMultileton<CTavrelControl>
+{
+    Q_OBJECT
+    friend class CMultileton<CTavrelControl>;
+
+    // ==== language ====
+    Q_PROPERTY(QString qsEmptyString READ getEmptyString NOTIFY signalLanguageChanged)
+    Q_PROPERTY(int bLanguageType READ getLanguageType NOTIFY signalLanguageChanged)
+
+public:
+    ~CTavrelControl() override;
+
+    void doAction(int action) override;
+    void startApp(void (*callback)(void *, int)) override;
+
+    // The display items kept by the controller.
+    CTavrelImage *imageViewer() const { return pImageViewer; }
+    CTavrelImage2 *imageViewer2() const { return pImageViewer2; }
+
+    // ==== start ====
+public:
+    Q_INVOKABLE void startTavrelApp();
+    // NIF_Init, then every phone-link notification registration, in the order of the table
+    // in TavrelControlCallbacks.cpp.
+    void registerCallBack();
+
+    // ==== language ====
+public:
+    Q_INVOKABLE int getLanguageType() { return iLanguageType; }
+    QString getEmptyString() { return QString(); }
+    void reqChangeLanguage(int iLanguage);
+    void changeLanguage(QString qsLanguage);
+    QTranslator *translator() { return &pTranslator; }
+signals:
+    void signalLanguageChanged();
+
+    // ==== host messages ====
+public:
+    // Registers every host message id with its size and starts the host client thread.
+    void registeInteractionMsgAndCallBack();
+    // Message 65, the home application list, with the link state of this moment.
+    void sendHomeAppList();
+    // Message 57, the local link version.
+    void sendLocalLinkVersion();
+
+    // ==== link session ====
+
+    // ==== request identifiers ====
+
+    // ==== images and files ====
+
+    // ==== version and upgrade ====
+
+    // ==== map view ====
+
+    // ==== destination and route ====
+
+    // ==== guidance ====
+
+    // ==== lanes, junction views and warnings ====
+
+    // ==== navigation stores, search, history and marks ====
+
+    // ==== prompt messages and display formatting ====
+
+    // ==== traffic ====
+
+    // ==== online radio ====
+
+    // ==== online music ====
+
+    // ==== news ====
+
+    // ==== weather ====
+
+private:
+    CTavrelControl();
+    void ssplink_start_OK();
+
+    static const char *const system_def_content;
+
+    int iLanguageType = 1;
+    QTranslator pTranslator;
+    _io_conf_inst_t *pConfigFile = nullptr;
+    CALLib_Tavrel *pALLib = nullptr;
+    WeatherLib_Tavrel *pWeatherLib = nullptr;
+    HiamlayanLib_Tavrel *pHiamlayanLib = nullptr;
+    NewsLib_Tavrel *pNewsLib = nullptr;
+    BaiduMusicLib_Tavrel *pBaiduMusicLib = nullptr;
+    QString qsAreaName;
+    int iAreaCode = 0;
+    int iNewsDataIndex = 0;
+    int iNewsClassIndex = 0;
+    CTavrelImage *pImageViewer = nullptr;
+    CTavrelImage2 *pImageViewer2 = nullptr;
+    CListModel *pMemoryListModel = nullptr;
+    char acSearchKeyword[50] = {};
+    char acMusicSearchKeyword[50] = {};
+    CScreenManager *pScreenManager = nullptr;
+    QString qsUpgradeVerNo;
+    QString qsCurTrackName;
+    QString qsBaiduTitle;
+    QString qsBaiduTagId;
+    QString qsBaiduListId;
+    QString qsBaiduBillId;
+};

@@ -1,0 +1,6 @@
+// Host interaction messages.
+#include "TavrelControl.h"
+
+void CTavrelControl::registeInteractionMsgAndCallBack() {}
+void CTavrelControl::sendHomeAppList() {}
+void CTavrelControl::sendLocalLinkVersion() {}

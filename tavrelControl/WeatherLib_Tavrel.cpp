@@ -1,0 +1,4 @@
+#include "WeatherLib_Tavrel.h"
+
+WeatherLib_Tavrel::WeatherLib_Tavrel() = default;
+WeatherLib_Tavrel::~WeatherLib_Tavrel() = default;

@@ -1,0 +1,87 @@
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+namespace tavreltest {
+
+TempRoot::TempRoot()
+    : m_previous(qgetenv("TAVREL_ROOT")), m_hadPrevious(qEnvironmentVariableIsSet("TAVREL_ROOT"))
+{
+    qputenv("TAVREL_ROOT", m_dir.path().toLocal8Bit());
+    for (const char *folder : {"tmp", "var/cache", "usr/bin/qml_link", "qml_link"})
+        QDir(m_dir.path()).mkpath(QString::fromLatin1(folder));
+}
+
+TempRoot::~TempRoot()
+{
+    if (m_hadPrevious)
+        qputenv("TAVREL_ROOT", m_previous);
+    else
+        qunsetenv("TAVREL_ROOT");
+}
+
+QString TempRoot::file(const QString &fixedPath) const
+{
+    QString rel = fixedPath;
+    if (rel.startsWith(QLatin1String("./")))
+        rel.remove(0, 2);
+    while (rel.startsWith(QLatin1Char('/')))
+        rel.remove(0, 1);
+    return m_dir.path() + QLatin1Char('/') + rel;
+}
+
+void TempRoot::write(const QString &fixedPath, const QByteArray &content) const
+{
+    const QString path = file(fixedPath);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(content);
+}
+
+QByteArray TempRoot::read(const QString &fixedPath) const
+{
+    QFile f(file(fixedPath));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool TempRoot::exists(const QString &fixedPath) const
+{
+    return QFileInfo::exists(file(fixedPath));
+}
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+void processQueued()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+QString testData(const QString &name)
+{
+    return QStringLiteral(TAVREL_TEST_DATA_DIR "/") + name;
+}
+
+QString testBuildFile(const QString &name)
+{
+    return QStringLiteral(TAVREL_TEST_BUILD_DIR "/") + name;
+}
+
+} // namespace tavreltest

@@ -1,0 +1,44 @@
+// Helpers shared by the tests.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace tavreltest {
+
+// A temporary folder that stands for the head unit's file system: TAVREL_ROOT points at it
+// while the object lives, so that every fixed path of the product lands inside it.
+class TempRoot
+{
+public:
+    TempRoot();
+    ~TempRoot();
+
+    QString path() const { return m_dir.path(); }
+    // Absolute path of a fixed head-unit path inside the root ("/var/cache/x" -> root/var/cache/x).
+    QString file(const QString &fixedPath) const;
+    // Writes `content` to a fixed path, creating its folders.
+    void write(const QString &fixedPath, const QByteArray &content) const;
+    QByteArray read(const QString &fixedPath) const;
+    bool exists(const QString &fixedPath) const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+    bool m_hadPrevious;
+};
+
+// Runs the event loop until `done` holds or `timeoutMs` passed; returns `done()`.
+bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000);
+
+// Runs the event loop for a moment, so that work queued for the controller's thread has run.
+void processQueued();
+
+// Path of a file of tests/data or of the tests' build folder.
+QString testData(const QString &name);
+QString testBuildFile(const QString &name);
+
+} // namespace tavreltest

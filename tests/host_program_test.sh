@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs the simulated head unit headless (Xvfb, Qt Quick software renderer) and checks what it
+# printed of the start and that it wrote a screenshot.
+#   host_program_test.sh HOST LIBRARY OUT_DIR
+set -euo pipefail
+host=$1 lib=$2 out=$3
+shot="$out/host_program.png"
+log="$out/host_program.log"
+rm -f "$shot"
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+export TAVREL_ROOT="$root" QT_QUICK_BACKEND=software QT_QPA_PLATFORM=xcb
+timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" \
+    "$host" --library "$lib" --screenshot "$shot" --quit-after-screenshot >"$log" 2>&1 || {
+    echo "host program failed:"; cat "$log"; exit 1; }
+cat "$log"
+fail() { echo "FAILED: $*"; exit 1; }
+grep -qx '\[host\] loader callback: 1 (calls 1)' "$log" || fail "loader callback not called with 1"
+grep -qx '\[host\] controller class: CTavrelControl' "$log" || fail "controller not published"
+grep -q 'process manager: zel_cas_start_proc_sync("app-Kesto-Link")' "$log" || fail "link process not started"
+grep -q -- '---\[tavrel\]-----ssplink_start_OK-----' "$log" || fail "start log line missing"
+grep -q '\[host\] screenshot written' "$log" || fail "no screenshot"
+[ -s "$shot" ] || fail "screenshot file empty"
+echo "host program: ok"
