@@ -75,6 +75,8 @@ public:
     // ==== link session ====
 
     // ==== request identifiers ====
+public:
+    Q_INVOKABLE int QML_NIF_NET_CancelRequest();
 
     // ==== images and files ====
 

@@ -7,6 +7,9 @@
 extern "C" {
 #endif
 
+/* Cancels the request with this identifier, whatever feature sent it. */
+int NIF_WEATHER_CancelRequest(int reqID);
+
 #ifdef __cplusplus
 }
 #endif

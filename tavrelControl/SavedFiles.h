@@ -1,0 +1,15 @@
+// Rewriting the small files the system keeps (saved lists, version file). The new content is
+// written beside the old file and renamed into place, so that a process that dies in the middle
+// leaves either the old file or the new one, never half of one.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tavrel {
+
+// Replaces the content of `path` with `content`. Returns false (and leaves the old file) when
+// the file cannot be written.
+bool rewriteFile(const QString &path, const QByteArray &content);
+
+} // namespace tavrel
