@@ -23,6 +23,13 @@ class CTavrelImage2;
 class CScreenManager;
 struct _io_conf_inst_t;
 
+// Host messages: the last show type of message 51 and the VIN of message 73.
+extern int iLinkShowFlag;
+extern char acVINID[23];
+
+// Handles one message from the host; called on the host channel's client thread.
+int ClientProcessFunction(int iMsgId, void *pData, int iLen);
+
 // Set by CreateAppControl.
 extern void *loader_data;
 extern void (*loader_callback)(void *, int);
@@ -71,6 +78,28 @@ public:
     void sendHomeAppList();
     // Message 57, the local link version.
     void sendLocalLinkVersion();
+
+    Q_INVOKABLE void QML_CloseTavrel();
+    Q_INVOKABLE void QML_ShowTavrel();
+    Q_INVOKABLE void QML_HideTavrelUpgrade();
+    Q_INVOKABLE void QML_ShowTavrelUpgrade();
+    Q_INVOKABLE void QML_ChangeLinkMapShowStatus(int iStatus);
+    Q_INVOKABLE void QML_SendVRResult(int iResult, ushort usVRType);
+    Q_INVOKABLE void QML_NotifyNaviEnterned();
+    Q_INVOKABLE void QML_ChangeToHalfMode();
+    Q_INVOKABLE void QML_NotifyConnectStatus();
+    Q_INVOKABLE void QML_NotifyTavrelDisplayOK();
+    Q_INVOKABLE void QML_NotifyStartOK();
+    Q_INVOKABLE void QML_NotifyDisconnectTextIndex(int iIndex);
+    Q_INVOKABLE void QML_NotifyFlickForbidFlag(bool bIsForbid);
+signals:
+    void signalLinkAppVisibleStatus(int iShowStatus);
+    void signalVRMessage(ushort usVRType);
+    void signalChangeToFullMode(uint uiAppID);
+    void signalChangeBackground(QString qstrPath);
+    void signalHKEvent(int iHKEventType);
+    void signalDisconnectTextIndexChanged(int iTextIndex);
+    void signalMemoryGC();
 
     // ==== link session ====
 

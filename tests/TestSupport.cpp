@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
+#include <QProcess>
 #include <QThread>
 
 namespace tavreltest {
@@ -82,6 +84,26 @@ QString testData(const QString &name)
 QString testBuildFile(const QString &name)
 {
     return QStringLiteral(TAVREL_TEST_BUILD_DIR "/") + name;
+}
+
+QString decodeQrCode(const QImage &image)
+{
+    // A quiet zone of white around the symbol, as readers expect.
+    QImage framed(image.width() + 80, image.height() + 80, QImage::Format_RGB32);
+    framed.fill(Qt::white);
+    QPainter(&framed).drawImage(40, 40, image);
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/code.png");
+    if (!framed.save(file))
+        return QString();
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), file});
+    if (!zbar.waitForFinished(20000))
+        return QString();
+    QString text = QString::fromUtf8(zbar.readAllStandardOutput());
+    while (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
 }
 
 } // namespace tavreltest

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -40,5 +41,8 @@ void processQueued();
 // Path of a file of tests/data or of the tests' build folder.
 QString testData(const QString &name);
 QString testBuildFile(const QString &name);
+
+// Decodes the QR code in `image` with a real QR reader (zbarimg); empty when none is found.
+QString decodeQrCode(const QImage &image);
 
 } // namespace tavreltest

@@ -8,3 +8,8 @@ extern "C" int NIF_Init(void)
 {
     return Call("NIF_Init").done();
 }
+
+extern "C" int NIF_NaviUseNet(int bUse)
+{
+    return Call("NIF_NaviUseNet").arg(bUse).done();
+}

@@ -1,0 +1,354 @@
+// Host interaction messages: registration, the home application list and the link version,
+// the QML senders, and every handler of a message from the host, delivered on the channel's
+// client thread.
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "InteractionSim.h"
+#include "HmiSim.h"
+#include "LinkSession.h"
+#include "NifSim.h"
+#include "TavrelControl.h"
+#include "TavrelImage2.h"
+#include "TestSupport.h"
+
+namespace {
+
+std::string le32(qint32 v)
+{
+    std::string s(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        s[i] = char((quint32(v) >> (8 * i)) & 0xff);
+    return s;
+}
+
+qint32 readLe32(const std::string &s, size_t offset)
+{
+    quint32 v = 0;
+    for (int i = 0; i < 4; ++i)
+        v |= quint32(quint8(s[offset + i])) << (8 * i);
+    return qint32(v);
+}
+
+// Text of a NUL-padded field; also checks that the padding is all zero.
+std::string field(const std::string &s, size_t offset, size_t size)
+{
+    std::string f = s.substr(offset, size);
+    const size_t end = f.find('\0');
+    EXPECT_NE(end, std::string::npos) << "field at " << offset << " has no terminator";
+    const std::string text = f.substr(0, end);
+    EXPECT_EQ(f.find_first_not_of('\0', end), std::string::npos) << "padding at " << offset;
+    return text;
+}
+
+class HostMessagesTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_root = new tavreltest::TempRoot;
+        s_root->write(QStringLiteral("./qml_link/version.ini"), "version=1.0.3\n");
+        interactionsim::reset();
+        s_control = CMultileton<CTavrelControl>::instance();
+        s_control->startApp(nullptr);
+    }
+    static void TearDownTestSuite() { delete s_root; }
+
+    void SetUp() override
+    {
+        interactionsim::clearSent();
+        nifsim::clearLog();
+        bIsSSPLinkStatus = false;
+        iLinkShowFlag = 0;
+    }
+
+    // Sends a message as the host would and lets the controller's thread handle it.
+    static void hostSends(int id, const std::string &bytes)
+    {
+        interactionsim::inject(id, bytes);
+        ASSERT_TRUE(interactionsim::waitDelivered());
+        tavreltest::processQueued();
+    }
+
+    static tavreltest::TempRoot *s_root;
+    static CTavrelControl *s_control;
+};
+
+tavreltest::TempRoot *HostMessagesTest::s_root = nullptr;
+CTavrelControl *HostMessagesTest::s_control = nullptr;
+
+} // namespace
+
+TEST_F(HostMessagesTest, IdsAreRegisteredWithTheirSizesBeforeTheClientThreadStarts)
+{
+    const std::vector<std::pair<int, int>> expected = {
+        {50, 4}, {51, 4}, {53, 4}, {52, 4}, {54, 4}, {57, 64}, {55, 4}, {60, 8}, {63, 0}, {64, 0}, {65, 1964},
+        {66, 4}, {67, 0}, {68, 1}, {69, 4}, {73, 22}, {75, 0}, {77, 4}, {79, 4}, {82, 1}, {84, 0}};
+    EXPECT_EQ(interactionsim::registeredIds(), expected);
+    EXPECT_EQ(interactionsim::clientStarts(), 1);
+}
+
+TEST_F(HostMessagesTest, HomeApplicationListIsLaidOutByteForByte)
+{
+    struct Entry {
+        int id;
+        const char *name, *gbk, *icon, *pressed;
+    };
+    const Entry entries[] = {
+        {1, "Navi", "\xB5\xBC\xBA\xBD", "P4Q_icon_Navi_98.png", "P4Q_icon_Navi_98_p.png"},
+        {2, "Weather", "\xCC\xEC\xC6\xF8", "P4Q_icon_Weather_98.png", "P4Q_icon_Weather_98_p.png"},
+        {3, "News", "\xD0\xC2\xCE\xC5", "P4Q_icon_News_98.png", "P4Q_icon_News_98_p.png"},
+        {4, "Radio", "\xB5\xE7\xCC\xA8", "P4Q_icon_Himalayan_98.png", "P4Q_icon_Himalayan_98_p.png"},
+        {5, "Music", "\xD2\xF4\xC0\xD6", "P4Q_icon_baidumusic_98.png", "P4Q_icon_baidumusic_98_p.png"},
+    };
+    for (bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "connected" : "not connected");
+        interactionsim::clearSent();
+        bIsSSPLinkStatus = linked;
+        s_control->sendHomeAppList();
+        const auto sent = interactionsim::sentMessages(65);
+        ASSERT_EQ(sent.size(), 1u);
+        const std::string &m = sent[0].bytes;
+        ASSERT_EQ(m.size(), 1964u);
+        EXPECT_EQ(readLe32(m, 0), 5);
+        EXPECT_EQ(readLe32(m, 4), linked ? 1 : 0);
+        EXPECT_EQ(field(m, 8, 100), "/usr/bin/qml_link/images/Tavrel/Type_I_Home/I_02_Home/");
+        for (int i = 0; i < 8; ++i) {
+            const size_t at = 108 + size_t(i) * 232;
+            if (i >= 5) {
+                EXPECT_EQ(m.substr(at, 232), std::string(232, '\0')) << "slot " << i;
+                continue;
+            }
+            const Entry &e = entries[i];
+            EXPECT_EQ(field(m, at, 15), e.name);
+            EXPECT_EQ(field(m, at + 15, 11), e.gbk);
+            EXPECT_EQ(field(m, at + 26, 100), e.icon);
+            EXPECT_EQ(field(m, at + 126, 100), e.pressed);
+            EXPECT_EQ(m.substr(at + 226, 2), std::string(2, '\0'));
+            EXPECT_EQ(readLe32(m, at + 228), e.id);
+        }
+    }
+}
+
+TEST_F(HostMessagesTest, LinkVersionIsLatin1InSixtyFourZeroFilledBytes)
+{
+    s_control->sendLocalLinkVersion();
+    const auto sent = interactionsim::sentMessages(57);
+    ASSERT_EQ(sent.size(), 1u);
+    std::string expected = "1.0.3";
+    expected.resize(64, '\0');
+    EXPECT_EQ(sent[0].bytes, expected);
+}
+
+TEST_F(HostMessagesTest, QmlSendersSendTheirPayloads)
+{
+    bIsSSPLinkStatus = true;
+    struct Row {
+        const char *method;
+        QVariantList args;
+        int id;
+        std::string bytes;
+    };
+    const std::string vr = std::string("\x34\x12\0\0", 4) + le32(-7);
+    const Row rows[] = {
+        {"QML_CloseTavrel", {}, 51, le32(0)},
+        {"QML_ShowTavrel", {}, 51, le32(1)},
+        {"QML_HideTavrelUpgrade", {}, 54, le32(0)},
+        {"QML_ShowTavrelUpgrade", {}, 54, le32(1)},
+        {"QML_ChangeLinkMapShowStatus", {3}, 50, le32(3)},
+        {"QML_NotifyNaviEnterned", {}, 64, ""},
+        {"QML_ChangeToHalfMode", {}, 67, ""},
+        {"QML_NotifyConnectStatus", {}, 68, std::string(1, '\1')},
+        {"QML_NotifyTavrelDisplayOK", {}, 75, ""},
+        {"QML_NotifyStartOK", {}, 55, le32(1)},
+        {"QML_NotifyDisconnectTextIndex", {-2}, 79, le32(-2)},
+        {"QML_NotifyFlickForbidFlag", {true}, 82, std::string(1, '\1')},
+        {"QML_NotifyFlickForbidFlag", {false}, 82, std::string(1, '\0')},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.method);
+        interactionsim::clearSent();
+        bool ok = false;
+        switch (row.args.size()) {
+        case 0: ok = QMetaObject::invokeMethod(s_control, row.method); break;
+        case 1:
+            ok = row.args[0].type() == QVariant::Bool
+                     ? QMetaObject::invokeMethod(s_control, row.method, Q_ARG(bool, row.args[0].toBool()))
+                     : QMetaObject::invokeMethod(s_control, row.method, Q_ARG(int, row.args[0].toInt()));
+            break;
+        }
+        ASSERT_TRUE(ok);
+        const auto sent = interactionsim::sentMessages();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].id, row.id);
+        EXPECT_EQ(sent[0].bytes, row.bytes);
+    }
+
+    interactionsim::clearSent();
+    s_control->QML_SendVRResult(-7, 0x1234);
+    ASSERT_EQ(interactionsim::sentMessages(60).size(), 1u);
+    EXPECT_EQ(interactionsim::sentMessages(60)[0].bytes, vr);
+
+    nifsim::clearLog();
+    s_control->QML_NotifyNaviEnterned();
+    EXPECT_EQ(nifsim::callsTo("NIF_NaviUseNet"), std::vector<std::string>{"NIF_NaviUseNet(1)"});
+}
+
+TEST_F(HostMessagesTest, ShowTypeIsKeptAndReachesQmlOnTheControllersThread)
+{
+    QSignalSpy spy(s_control, &CTavrelControl::signalLinkAppVisibleStatus);
+    QThread *signalThread = nullptr;
+    QObject::connect(s_control, &CTavrelControl::signalLinkAppVisibleStatus, s_control,
+                     [&] { signalThread = QThread::currentThread(); }, Qt::DirectConnection);
+    hostSends(51, le32(2));
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy[0][0].toInt(), 2);
+    EXPECT_EQ(iLinkShowFlag, 2);
+    EXPECT_EQ(signalThread, s_control->thread());
+
+    hostSends(51, le32(0));
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy[1][0].toInt(), 0);
+    EXPECT_EQ(iLinkShowFlag, 0);
+}
+
+TEST_F(HostMessagesTest, VoiceRequestReachesQmlOnlyWhileShownAndConnected)
+{
+    struct Row {
+        int showType;
+        bool linked;
+        bool toQml;
+    };
+    const Row rows[] = {{1, true, true}, {2, true, true}, {0, true, false}, {3, true, false},
+                        {1, false, false}, {2, false, false}};
+    QSignalSpy spy(s_control, &CTavrelControl::signalVRMessage);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(testing::Message() << "show " << row.showType << " linked " << row.linked);
+        spy.clear();
+        hostSends(51, le32(row.showType));
+        bIsSSPLinkStatus = row.linked;
+        interactionsim::clearSent();
+        hostSends(60, std::string("\x07\x00\x00\x00", 4) + le32(0));
+        if (row.toQml) {
+            ASSERT_EQ(spy.count(), 1);
+            EXPECT_EQ(spy[0][0].value<ushort>(), 7);
+            EXPECT_TRUE(interactionsim::sentMessages(60).empty());
+        } else {
+            EXPECT_EQ(spy.count(), 0);
+            const auto refusal = interactionsim::sentMessages(60);
+            ASSERT_EQ(refusal.size(), 1u);
+            EXPECT_EQ(refusal[0].bytes, std::string("\x07\x00\x00\x00", 4) + le32(-1));
+        }
+    }
+}
+
+TEST_F(HostMessagesTest, IntMessagesEmitTheirSignals)
+{
+    QSignalSpy fullMode(s_control, &CTavrelControl::signalChangeToFullMode);
+    QSignalSpy hardKey(s_control, &CTavrelControl::signalHKEvent);
+    QSignalSpy textIndex(s_control, &CTavrelControl::signalDisconnectTextIndexChanged);
+    QSignalSpy gc(s_control, &CTavrelControl::signalMemoryGC);
+    hostSends(66, le32(4));
+    hostSends(77, le32(-3));
+    hostSends(79, le32(9));
+    hostSends(84, "");
+    ASSERT_EQ(fullMode.count(), 1);
+    EXPECT_EQ(fullMode[0][0].toUInt(), 4u);
+    ASSERT_EQ(hardKey.count(), 1);
+    EXPECT_EQ(hardKey[0][0].toInt(), -3);
+    ASSERT_EQ(textIndex.count(), 1);
+    EXPECT_EQ(textIndex[0][0].toInt(), 9);
+    EXPECT_EQ(gc.count(), 1);
+}
+
+TEST_F(HostMessagesTest, BackgroundMessageSwitchesTheHostBackgroundAndNamesItsImage)
+{
+    QSignalSpy spy(s_control, &CTavrelControl::signalChangeBackground);
+    hostSends(69, le32(3));
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy[0][0].toString(),
+              QStringLiteral("/usr/bin/qml_link/images/Tavrel/Common/P4Q_Background/P4Q_Background_3.png"));
+    ASSERT_FALSE(hmisim::backgroundTypes().empty());
+    EXPECT_EQ(hmisim::backgroundTypes().back(), 3);
+}
+
+TEST_F(HostMessagesTest, LanguageMessageChangesTheLanguage)
+{
+    QSignalSpy spy(s_control, &CTavrelControl::signalLanguageChanged);
+    hostSends(52, le32(2));
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(s_control->getLanguageType(), 2);
+    hostSends(52, le32(1));
+    EXPECT_EQ(s_control->getLanguageType(), 1);
+}
+
+TEST_F(HostMessagesTest, StopGuideMessageTellsTheServiceTheNetworkIsNoLongerUsed)
+{
+    hostSends(63, "");
+    EXPECT_EQ(nifsim::callsTo("NIF_NaviUseNet"), std::vector<std::string>{"NIF_NaviUseNet(0)"});
+}
+
+TEST_F(HostMessagesTest, ShortOrMissingPayloadsAreIgnored)
+{
+    QSignalSpy show(s_control, &CTavrelControl::signalLinkAppVisibleStatus);
+    QSignalSpy lang(s_control, &CTavrelControl::signalLanguageChanged);
+    QSignalSpy bg(s_control, &CTavrelControl::signalChangeBackground);
+    QSignalSpy vr(s_control, &CTavrelControl::signalVRMessage);
+    iLinkShowFlag = 1;
+    bIsSSPLinkStatus = true;
+    for (int id : {51, 52, 54, 66, 69, 77, 79}) {
+        for (const std::string &payload : {std::string(), std::string("\x01", 1), std::string("\x01\x02\x03", 3)}) {
+            SCOPED_TRACE(testing::Message() << "message " << id << ", " << payload.size() << " bytes");
+            hostSends(id, payload);
+        }
+    }
+    hostSends(60, "");
+    hostSends(60, std::string("\x05", 1));
+    hostSends(12345, le32(1));   // unknown id
+    EXPECT_EQ(show.count(), 0);
+    EXPECT_EQ(lang.count(), 0);
+    EXPECT_EQ(bg.count(), 0);
+    EXPECT_EQ(vr.count(), 0);
+    EXPECT_EQ(iLinkShowFlag, 1);
+    EXPECT_TRUE(interactionsim::sentMessages().empty());
+
+    // The voice type is whole in two bytes: a request cut after it still counts.
+    hostSends(60, std::string("\x05\x00", 2));
+    ASSERT_EQ(vr.count(), 1);
+    EXPECT_EQ(vr[0][0].value<ushort>(), 5);
+}
+
+TEST_F(HostMessagesTest, VinIsCutToFifteenBytesAndShownAsQrCode)
+{
+    struct Row {
+        std::string payload;
+        std::string vin;
+    };
+    const Row rows[] = {
+        {"LSVAU2180N2183294", "LSVAU2180N21832"},                        // 17 characters: the first 15
+        {std::string("WVWZZZ1JZ3W\0garbage", 19), "WVWZZZ1JZ3W"},         // NUL-terminated inside the field
+        {"SHORT", "SHORT"},                                              // shorter than the field
+        {std::string(22, 'X'), std::string(15, 'X')},                     // no terminator at all
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.vin);
+        hostSends(73, row.payload);
+        EXPECT_EQ(std::string(acVINID), row.vin);
+        EXPECT_EQ(std::string(acImageVINID), row.vin);
+    }
+
+    hostSends(73, "LSVAU2180N2183294");
+    QImage image(CTavrelImage2::ItemSize, CTavrelImage2::ItemSize, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    {
+        QPainter painter(&image);
+        s_control->imageViewer2()->paint(&painter);
+    }
+    EXPECT_EQ(tavreltest::decodeQrCode(image), QStringLiteral("LSVAU2180N21832"));
+}
