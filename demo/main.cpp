@@ -2,7 +2,7 @@
 // (dlopen, a QQmlApplicationEngine, CreateAppControl on the root context), shows the head
 // unit's window and prints what it observed of the start.
 //
-//   tavrel-host [--library PATH] [--screenshot FILE] [--quit-after-screenshot]
+//   tavrel-host [--library PATH] [--screenshot FILE] [--quit-after-screenshot] [--vin TEXT]
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -13,6 +13,8 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+
+#include "HeadUnit.h"
 
 #include "HmiSim.h"
 #include "InteractionSim.h"
@@ -63,7 +65,9 @@ int main(int argc, char **argv)
                                   QStringLiteral("file"));
     QCommandLineOption quitOption(QStringLiteral("quit-after-screenshot"),
                                   QStringLiteral("Quit once the screenshot is written."));
-    parser.addOptions({libraryOption, shotOption, quitOption});
+    QCommandLineOption vinOption(QStringLiteral("vin"), QStringLiteral("VIN the host sends after the start."),
+                                 QStringLiteral("text"), QStringLiteral("LSVAU2180N2183294"));
+    parser.addOptions({libraryOption, shotOption, quitOption, vinOption});
     parser.process(app);
 
     const QByteArray libraryPath = parser.value(libraryOption).toLocal8Bit();
@@ -80,12 +84,16 @@ int main(int argc, char **argv)
     }
     std::printf("[host] loaded %s\n", libraryPath.constData());
 
+    HeadUnit headUnit;   // outlives the engine, whose bindings read it
     QQmlApplicationEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("headUnit"), &headUnit);
     const QString controlName = QStringLiteral("tavrelControl");
     LoaderResult loader;
     create(engine.rootContext(), controlName, loaderCallback, &loader);
     QObject *control = engine.rootContext()->contextProperty(controlName).value<QObject *>();
     printStart(loader, control);
+    // Let the messages the start sent reach the host's side.
+    QCoreApplication::processEvents();
 
     engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
     if (engine.rootObjects().isEmpty()) {
@@ -94,13 +102,17 @@ int main(int argc, char **argv)
     }
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
 
+    const QString vin = parser.value(vinOption);
+    if (!vin.isEmpty())
+        QTimer::singleShot(0, &headUnit, [&headUnit, vin] { headUnit.sendVin(vin); });
+
     const QString shot = parser.value(shotOption);
     if (window && !shot.isEmpty()) {
         const bool quit = parser.isSet(quitOption);
         // Grab once the scene has been rendered a few times, so that every item has painted.
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, shot, quit] {
             static int frames = 0;
-            if (++frames != 3)
+            if (++frames != 10)
                 return;
             QTimer::singleShot(200, window, [window, shot, quit] {
                 const bool saved = window->grabWindow().save(shot);

@@ -9,9 +9,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh" "$root/build"
 shot=${1:-"$root/build/tavrel-host.png"}
 host="$root/build/demo/tavrel-host"
+# The head unit's files (version file, caches, downloads) live in a scratch copy of demo/root.
+export TAVREL_ROOT=$(mktemp -d)
+trap 'rm -rf "$TAVREL_ROOT"' EXIT
+cp -r "$root/demo/root/." "$TAVREL_ROOT/"
 lib="$root/build/tavrelControl/libtavrelControl.so"
 if [ -n "${DISPLAY:-}" ]; then
-  exec "$host" --library "$lib" --screenshot "$shot"
+  "$host" --library "$lib" --screenshot "$shot"
 fi
 export QT_QUICK_BACKEND=software QT_QPA_PLATFORM=xcb
-exec xvfb-run -a -s "-screen 0 1280x800x24" "$host" --library "$lib" --screenshot "$shot" --quit-after-screenshot
+xvfb-run -a -s "-screen 0 1280x800x24" "$host" --library "$lib" --screenshot "$shot" --quit-after-screenshot

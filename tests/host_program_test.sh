@@ -9,9 +9,11 @@ log="$out/host_program.log"
 rm -f "$shot"
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
+mkdir -p "$root/qml_link"
+printf 'version=1.0.3\n' > "$root/qml_link/version.ini"
 export TAVREL_ROOT="$root" QT_QUICK_BACKEND=software QT_QPA_PLATFORM=xcb
 timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" \
-    "$host" --library "$lib" --screenshot "$shot" --quit-after-screenshot >"$log" 2>&1 || {
+    "$host" --library "$lib" --screenshot "$shot" --quit-after-screenshot --vin LSVAU2180N2183294 >"$log" 2>&1 || {
     echo "host program failed:"; cat "$log"; exit 1; }
 cat "$log"
 fail() { echo "FAILED: $*"; exit 1; }
@@ -21,4 +23,12 @@ grep -q 'process manager: zel_cas_start_proc_sync("app-Kesto-Link")' "$log" || f
 grep -q -- '---\[tavrel\]-----ssplink_start_OK-----' "$log" || fail "start log line missing"
 grep -q '\[host\] screenshot written' "$log" || fail "no screenshot"
 [ -s "$shot" ] || fail "screenshot file empty"
+for app in "1: Navi 导航" "2: Weather 天气" "3: News 新闻" "4: Radio 电台" "5: Music 音乐"; do
+    grep -qx "\[host\] home app $app" "$log" || fail "home app $app missing"
+done
+grep -qx '\[host\] home application list: 5 apps, link not connected' "$log" || fail "home list"
+grep -qx '\[host\] link version: "1.0.3"' "$log" || fail "link version"
+# The QR code on screen carries the first 15 characters of the VIN the host sent.
+qr=$(zbarimg --raw -q "$shot" || true)
+[ "$qr" = "LSVAU2180N21832" ] || fail "QR code on screen reads '$qr'"
 echo "host program: ok"
