@@ -204,13 +204,15 @@ TEST_F(HostMessagesTest, ShowTypeIsKeptAndReachesQmlOnTheControllersThread)
 {
     QSignalSpy spy(s_control, &CTavrelControl::signalLinkAppVisibleStatus);
     QThread *signalThread = nullptr;
-    QObject::connect(s_control, &CTavrelControl::signalLinkAppVisibleStatus, s_control,
-                     [&] { signalThread = QThread::currentThread(); }, Qt::DirectConnection);
+    const QMetaObject::Connection probe =
+        QObject::connect(s_control, &CTavrelControl::signalLinkAppVisibleStatus, s_control,
+                         [&] { signalThread = QThread::currentThread(); }, Qt::DirectConnection);
     hostSends(51, le32(2));
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy[0][0].toInt(), 2);
     EXPECT_EQ(iLinkShowFlag, 2);
     EXPECT_EQ(signalThread, s_control->thread());
+    QObject::disconnect(probe);
 
     hostSends(51, le32(0));
     ASSERT_EQ(spy.count(), 2);
