@@ -8,7 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 if [ "${TAVREL_SANITIZE:-0}" = 1 ]; then
   build="$root/build-asan"
   "$root/scripts/build.sh" "$build" -DTAVREL_SANITIZE=ON
-  export ASAN_OPTIONS="abort_on_error=1:detect_leaks=0:${ASAN_OPTIONS:-}"
+  export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:${ASAN_OPTIONS:-}"
+  export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0:${LSAN_OPTIONS:-}"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
 else
   build="$root/build"
