@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config g++-multilib
   qtbase5-dev qtbase5-dev-tools qtdeclarative5-dev qttools5-dev-tools
   qml-module-qtquick2 qml-module-qtquick-window2
   libqrencode-dev nlohmann-json3-dev
