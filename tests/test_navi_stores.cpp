@@ -222,8 +222,8 @@ TEST_F(NaviStores, PagesAtTheEndOfTheStoreStayInsideIt)
     for (const Case &tc : cases) {
         SCOPED_TRACE(tc.page);
         SetUp();
-        std::vector<PoiEntry> seed = page("s", 0, 1);
-        storePage(lib->stSrchRslt, 0, seed, 200);
+        std::vector<PoiEntry> earlier = page("s", 0, 1);
+        storePage(lib->stSrchRslt, 0, earlier, 200);
         ASSERT_EQ(rows(readModel("comListModel")).size(), 1);
 
         std::vector<PoiEntry> entries = page("e", 0, tc.count);
