@@ -120,8 +120,63 @@ public:
     // ==== lanes, junction views and warnings ====
 
     // ==== navigation stores, search, history and marks ====
+    // Reading a model property rebuilds the model from its store (the traffic bar excepted);
+    // the notify signals are never emitted here: the end signals tell QML when to read.
+    Q_PROPERTY(QObject *comListModel READ comListModel NOTIFY comListModelChanged)
+    Q_PROPERTY(QObject *roadListModel READ roadListModel NOTIFY roadListModelChanged)
+    Q_PROPERTY(QObject *srchardListModel READ srchardListModel NOTIFY srchardListModelChanged)
+    Q_PROPERTY(QObject *srchdistListModel READ srchdistListModel NOTIFY srchdistListModelChanged)
+    Q_PROPERTY(QObject *addrNCityListModel READ addrNCityListModel NOTIFY addrNCityListModelChanged)
+    Q_PROPERTY(QObject *comPoiListModel READ comPoiListModel NOTIFY comPoiListModelChanged)
+    Q_PROPERTY(QObject *bigPoiListModel READ bigPoiListModel NOTIFY bigPoiListModelChanged)
+    Q_PROPERTY(QObject *midPoiListModel READ midPoiListModel NOTIFY midPoiListModelChanged)
+    Q_PROPERTY(QObject *userMarkListModel READ userMarkListModel)
+    Q_PROPERTY(QObject *historyListModel READ historyListModel)
+    Q_PROPERTY(QObject *tmcBarListModel READ tmcBarListModel)
+    Q_PROPERTY(int compoiCount READ compoiCount)
+    Q_PROPERTY(QString comTitle READ comTitle)
+    Q_PROPERTY(int comhhCount READ comhhCount)
+public:
+    QObject *comListModel();
+    QObject *roadListModel();
+    QObject *srchardListModel();
+    QObject *srchdistListModel();
+    QObject *addrNCityListModel();
+    QObject *comPoiListModel();
+    QObject *bigPoiListModel();
+    QObject *midPoiListModel();
+    QObject *userMarkListModel();
+    QObject *historyListModel();
+    QObject *tmcBarListModel();
+    // Asks the phone for its number of user marks on every read.
+    int compoiCount();
+    QString comTitle();
+    int comhhCount();
+    Q_INVOKABLE void QML_SSPLINK_cleanComListModel();
+signals:
+    void comListModelChanged();
+    void roadListModelChanged();
+    void srchardListModelChanged();
+    void srchdistListModelChanged();
+    void addrNCityListModelChanged();
+    void comPoiListModelChanged();
+    void bigPoiListModelChanged();
+    void midPoiListModelChanged();
 
     // ==== prompt messages and display formatting ====
+public:
+    // Prompt table lookups by message id: "", 0 and false for an id no row has.
+    Q_INVOKABLE QString QML_getMessageString(uint uiMsgType);
+    Q_INVOKABLE int QML_getMessageTime(uint uiMsgType);
+    Q_INVOKABLE bool QML_getMessageTouchClearFlag(uint uiMsgType);
+    // Size of each buffer QML_converDistanceToString writes into.
+    static constexpr int kDistanceTextSize = 9;
+    // Writes the distance text and its unit as NUL-terminated ASCII into two buffers of
+    // kDistanceTextSize bytes: "0" "m" up to 0, metres up to 999, km with one decimal up to
+    // 9949, whole km (at most 9999) from there. Nothing is written to a null buffer.
+    void QML_converDistanceToString(qint32 iDistance, uchar *ucDistance, uchar *ucType);
+    // A text longer than uiStrCount characters keeps its first uiStrCount - 1 and gets "....".
+    Q_INVOKABLE QString QML_cutStringForDisplay(QString strSource, uint uiStrCount);
 
     // ==== traffic ====
 
