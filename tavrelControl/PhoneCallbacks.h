@@ -23,3 +23,10 @@
 // ==== online music ====
 
 // ==== news ====
+
+// ==== weather ====
+// Request callbacks: each hands its answer to the controller's thread.
+void NIF_WEATHER_DetailInformationCB(void *context, int reqID, char *json, int len);
+void NIF_WEATHER_GetCurrentCityCB(void *context, int reqID, char *json, int len);
+void NIF_WEATHER_SearchHotCitysCB(void *context, int reqID, char *json, int len);
+void NIF_WEATHER_SearchCitysCB(void *context, int reqID, char *json, int len);

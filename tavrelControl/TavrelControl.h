@@ -187,6 +187,64 @@ public:
     // ==== news ====
 
     // ==== weather ====
+    Q_PROPERTY(QObject *news_GetHotCitysListModel READ GetHotCitysListModel NOTIFY signal_GetHotCitysListModelChanged)
+    Q_PROPERTY(QObject *news_GetCitysListModel READ GetCitysListModel NOTIFY signal_GetCitysListModelChanged)
+    Q_PROPERTY(QObject *news_GetWeathersListModel READ GetWeathersListModel NOTIFY signal_GetWeathersListModelChanged)
+public:
+    Q_INVOKABLE int QML_NIF_WEATHER_RequestWeather(int index);
+    Q_INVOKABLE int QML_NIF_WEATHER_GetCurrentCity();
+    Q_INVOKABLE int QML_NIF_WEATHER_RequestCurrentCityCode(QString qCurrentCityName);
+    Q_INVOKABLE int QML_NIF_WEATHER_RequestWeatherHotCitys();
+    Q_INVOKABLE int QML_NIF_WEATHER_RequestWeatherCitys(QString qInput);
+    // Emit the detail and the air quality of the held weather record, or nothing.
+    Q_INVOKABLE void QML_updateWeatherDetail();
+    Q_INVOKABLE void QML_updateWeatherAirDetail();
+    // The saved city list.
+    Q_INVOKABLE int QML_WeatherCity_count();
+    Q_INVOKABLE void QML_WeatherHotCity_save(int index);
+    Q_INVOKABLE void QML_WeatherCity_save(int index);
+    Q_INVOKABLE void QML_WeatherCity_delete(int index);
+    Q_INVOKABLE int QML_WeatherCity_getClickIndex();
+    Q_INVOKABLE void QML_WeatherCity_setClickIndex(int index);
+    Q_INVOKABLE void QML_WeatherCity_indexChange();
+    QObject *GetHotCitysListModel();
+    QObject *GetCitysListModel();
+    QObject *GetWeathersListModel();
+signals:
+    void signal_GetWeatherInfoResult(int iRslt);
+    void signal_GetCurrentCityName(QString qCurrentCity);
+    void signal_GetCurrentCitysData(bool bResult);
+    void signalUpdateWeatherDetailInfo(
+        QString Temp_city, QString Temp_date, QString Temp_time, QString Temp_weather_id, QString Temp_weather,
+        QString Temp_temp, QString Temp_l_tmp, QString Temp_h_tmp, QString Temp_wind_direct, QString Temp_wind_power,
+        QString Temp_air_quality, QString Temp_aqi, QString Temp_sr, QString Temp_ss, QString Temp_spd,
+        QString Temp_fl, QString Temp_hum, QString Temp_pres, QString Temp_vis, QString Temp_pop, QString Temp_pcpn,
+        QString Temp_weatherlist1_date, QString Temp_weatherlist1_code_d, QString Temp_weatherlist1_min,
+        QString Temp_weatherlist1_max, QString Temp_cWeek1,
+        QString Temp_weatherlist2_date, QString Temp_weatherlist2_code_d, QString Temp_weatherlist2_min,
+        QString Temp_weatherlist2_max, QString Temp_cWeek2,
+        QString Temp_weatherlist3_date, QString Temp_weatherlist3_code_d, QString Temp_weatherlist3_min,
+        QString Temp_weatherlist3_max, QString Temp_cWeek3,
+        QString Temp_weatherlist4_date, QString Temp_weatherlist4_code_d, QString Temp_weatherlist4_min,
+        QString Temp_weatherlist4_max, QString Temp_cWeek4,
+        QString Temp_weatherlist5_date, QString Temp_weatherlist5_code_d, QString Temp_weatherlist5_min,
+        QString Temp_weatherlist5_max, QString Temp_cWeek5,
+        QString Temp_weatherlist6_date, QString Temp_weatherlist6_code_d, QString Temp_weatherlist6_min,
+        QString Temp_weatherlist6_max, QString Temp_cWeek6);
+    void signalUpdateWeatherAirDetailInfo(QString Temp_pm10, QString Temp_pm25, QString Temp_co, QString Temp_no2,
+                                          QString Temp_o3, QString Temp_so2);
+    void signal_GetHotCitysDataEnd();
+    void signal_GetHotCitysDataNoRes();
+    void signal_GetCitysDataEnd();
+    void signal_GetCitysDataNoRes();
+    void signal_WeatherIsAbleToPage(bool bIsAble);
+    void signal_indexChange();
+    // Declared for QML, never emitted: the models change when their property is read.
+    void signal_GetHotCitysListModelChanged();
+    void signal_GetCitysListModelChanged();
+    void signal_GetWeathersListModelChanged();
+private:
+    void addWeatherCity(CListModel *source, int index);
 
 private:
     CTavrelControl();
