@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "NifSim.h"
@@ -23,6 +24,9 @@
 #include "TavrelControl.h"
 #include "TestSupport.h"
 #include "UfsFiles.h"
+
+// The download's answer callback, as the service calls it.
+void NIF_NET_GetImageDataCBForPlayer(void *context, int reqID, char *data, int len);
 
 namespace {
 
@@ -247,9 +251,14 @@ TEST_F(ImagesTest, AnswerAfterDeleteImageIsUnknown)
     s_control->QML_NIF_NET_DeleteImage();
     EXPECT_EQ(answer(id, "IMG"), Result(-3, QString()));
     EXPECT_FALSE(QFileInfo::exists(tmp("gone")));
-    // An identifier that was never asked for.
-    nifsim::reset();
-    EXPECT_EQ(answer(id, "IMG"), Result(99, QStringLiteral("no signal"))) << "the stand-in knows no such request";
+
+    // An identifier that was never asked for, straight from a service thread.
+    QSignalSpy spy(s_control, &CTavrelControl::signal_ImageSaveFinishedForPlayer);
+    char data[] = "IMG";
+    std::thread([&] { NIF_NET_GetImageDataCBForPlayer(nullptr, 424242, data, 3); }).join();
+    ASSERT_TRUE(spy.wait(5000));
+    EXPECT_EQ(spy.at(0).at(0).toInt(), -3);
+    EXPECT_EQ(spy.at(0).at(1).toString(), QString());
 }
 
 TEST_F(ImagesTest, NeverWritesThroughALinkOrIntoAnythingButAPlainFile)
