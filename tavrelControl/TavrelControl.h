@@ -102,14 +102,63 @@ signals:
     void signalMemoryGC();
 
     // ==== link session ====
+public:
+    // Session state and the playing application (globals of LinkSessionState.h).
+    Q_INVOKABLE bool QML_GetSppLinkStatus();
+    Q_INVOKABLE int QML_GetSppLinkWarningStatus();
+    Q_INVOKABLE void QML_SetSppLinkWarningStatus();
+    Q_INVOKABLE int QML_GetSourceCtrlType();
+    Q_INVOKABLE int QML_GetCurrentPlayApp();
+    Q_INVOKABLE void QML_SetCurrentPlayApp(int appType);
+    Q_INVOKABLE void QML_SetMapShowCancel(bool bCancel);
+    Q_INVOKABLE bool QML_GetMapShowCancel();
+signals:
+    void signal_sspLinkStatusChanged(bool bIsConnectPhone);
+    void signal_playSoundStatusChanged(int iStatus);
+    void signal_SourceCtrlPlay();
+    void signal_SourceCtrlPause();
+    void signal_SourceCtrlStop();
+    void signalPipeChanged();
 
     // ==== request identifiers ====
 public:
     Q_INVOKABLE int QML_NIF_NET_CancelRequest();
 
     // ==== images and files ====
+public:
+    // Images named by URL are downloaded once into files under "/tmp/"; the result signal
+    // carries the file's path.
+    Q_INVOKABLE void QML_NIF_NET_GetImage(QString strUrl, int iUrlLength);
+    Q_INVOKABLE void QML_NIF_NET_GetImageForPlayer(QString strUrl, int iUrlLength);
+    // Deletes the file of every download requested so far and forgets the downloads.
+    Q_INVOKABLE void QML_NIF_NET_DeleteImage();
+    Q_INVOKABLE bool QML_UFS_CheckFileExists(QString qFilePath);
+    Q_INVOKABLE void QML_UFS_DeleteFile(QString qFilePath);
+signals:
+    // iRslt: 0 present or saved, -1 no data, -2 writing failed, -3 opening failed or no such
+    // download (then strFileName is empty).
+    void signal_ImageSaveFinished(int iRslt, QString strFileName);
+    void signal_ImageSaveFinishedForPlayer(int iRslt, QString strFileName);
 
     // ==== version and upgrade ====
+public:
+    // The installed link package version ("version" of "./qml_link/version.ini"), or empty.
+    Q_INVOKABLE QString GetLocalVersion();
+    Q_INVOKABLE int QML_NIF_Ver_CheckUpgradePkg(QString localVerNo);
+    Q_INVOKABLE int QML_NIF_Ver_GetUpgradePkg(QString upgradeVerNo);
+    // Records the newest reported version in "/var/cache/version.ini".
+    Q_INVOKABLE void QML_Save_Version();
+    Q_INVOKABLE void startTavrelupgrade();
+    Q_INVOKABLE void closeTavrelupgrade();
+    // The answer of a package check, handed over from its callback.
+    void upgradePkgChecked(bool bHasUpgradePkg, int iProdKind, const QString &upgradeVerNo, int iPkgSize,
+                           bool bIsLocal);
+signals:
+    void signal_Ver_CheckUpgradePkgEnd(bool bHasUpgradePkg, int iProdKind, QString upgradeVerNo, int iPkgSize,
+                                       bool bIsLocal);
+    void signal_Ver_GetUpgradePkgEnd(int iProdKind, QString upgradeVerNo, float fProgress, bool bSucc, bool bFinish);
+    void signal_Ver_DownloadComplete();
+    void signal_Sys_StartLinkUpgrade();
 
     // ==== map view ====
 

@@ -18,6 +18,14 @@ struct Registration {
 
 const Registration kRegistrations[] = {
     // ---- link session ----
+    NOTIFY(NIF_PlugInConnectionNotify, NIF_ConnectionCB),
+    NOTIFY(NIF_PlugInDisconnectionNotify, NIF_DisconnetCB),
+    NOTIFY(NIF_PlugInPlaySoundStateNotify, NIF_PlaySoundStateCB),
+    NOTIFY(NIF_PlugInNaviVoiceFromTermNotify, NIF_SoundSourceCB),
+    LINK_NOTIFY(NIF_Link_PlugInSourceCtrlPlayNotify, NIF_Link_SourceCtrlPlayCB),
+    LINK_NOTIFY(NIF_Link_PlugInSourceCtrlPauseNotify, NIF_Link_SourceCtrlPauseCB),
+    LINK_NOTIFY(NIF_Link_PlugInSourceCtrlStopNotify, NIF_Link_SourceCtrlStopCB),
+    NOTIFY(NIF_PlugInPipeChgNotify, NIF_PipeChangeCB),
 
     // ---- guidance ----
 
@@ -34,6 +42,9 @@ const Registration kRegistrations[] = {
     // ---- traffic ----
 
     // ---- version and upgrade ----
+    NOTIFY(NIF_Ver_PlugInCheckUpgradePkgNotify, NIF_Ver_CheckUpgradePkgCB),
+    NOTIFY(NIF_Ver_PlugInGetUpgradePkgProgressNotify, NIF_Ver_GetUpgradePkgCB),
+    NOTIFY(NIF_Ver_PlugInUpgradePkgDownloadFinishNotify, NIF_Ver_DownloadCompleteCB),
 
     // ---- news reading ----
 

@@ -1,0 +1,152 @@
+// Link session with the phone: connection, sound state, voice source, the phone's
+// playback-source commands and its data pipe; and the playing application that QML uses to
+// decide which player a command applies to.
+#include "TavrelControl.h"
+
+#include <QtEndian>
+
+#include <cstdio>
+
+#include "ControllerThread.h"
+#include "LinkSessionState.h"
+#include "PhoneCallbacks.h"
+#include "XXXAndNaviIntercation.h"
+
+bool bIsSSPLinkStatus = false;
+int iSSPLinkWaringStatus = 0;
+bool bMapShowCancel = false;
+int iSourceCtrlType = 0;
+int iCurrentPlayApp = 0;
+
+namespace {
+
+// Host messages sent by the session callbacks.
+constexpr int kMsgVoiceSource = 53;   // int: 0 when the phone's voice kind is 2, else 1
+constexpr int kMsgLinkState = 68;     // byte: 1 connected, 0 not
+
+CTavrelControl *control()
+{
+    return CMultileton<CTavrelControl>::instance();
+}
+
+// A playback-source command of the phone. The service calls with 1 when the command is meant;
+// any other argument is ignored altogether.
+struct SourceCtrlCommand {
+    int type;                           // stored in iSourceCtrlType
+    const char *log;
+    void (CTavrelControl::*signal)();
+};
+
+const SourceCtrlCommand kSourceCtrlPlay = {1, "-------[tavrel]-----NIF_Link_SourceCtrlPlayCB.",
+                                           &CTavrelControl::signal_SourceCtrlPlay};
+const SourceCtrlCommand kSourceCtrlPause = {2, "-------[tavrel]-----NIF_Link_SourceCtrlPauseCB.",
+                                            &CTavrelControl::signal_SourceCtrlPause};
+const SourceCtrlCommand kSourceCtrlStop = {3, "-------[tavrel]-----NIF_Link_SourceCtrlStopCB.",
+                                           &CTavrelControl::signal_SourceCtrlStop};
+
+void sourceCtrl(int iValue, const SourceCtrlCommand &command)
+{
+    if (iValue != 1)
+        return;
+    tavrel::onControllerThread([&command] {
+        iSourceCtrlType = command.type;
+        std::puts(command.log);
+        emit (control()->*command.signal)();
+    });
+}
+
+} // namespace
+
+// ---- phone-link callbacks (service threads) ----
+
+void NIF_ConnectionCB(void *)
+{
+    tavrel::onControllerThread([] {
+        bIsSSPLinkStatus = true;
+        std::puts("-----------[tavrel]---------NIF_ConnectionCB---");
+        emit control()->signal_sspLinkStatusChanged(true);
+    });
+}
+
+void NIF_DisconnetCB(void *)
+{
+    tavrel::onControllerThread([] {
+        bIsSSPLinkStatus = false;
+        iSSPLinkWaringStatus = 0;
+        std::puts("-----------[tavrel]---------NIF_DisconnetCB---");
+        char linked = 0;
+        NAVI_SEND_MSG_TO_XXX(kMsgLinkState, &linked, 1);
+        emit control()->signal_sspLinkStatusChanged(false);
+    });
+}
+
+void NIF_PlaySoundStateCB(void *, int iStatus)
+{
+    tavrel::onControllerThread([iStatus] { emit control()->signal_playSoundStatusChanged(iStatus); });
+}
+
+void NIF_SoundSourceCB(void *, int iVoiceKind)
+{
+    tavrel::onControllerThread([iVoiceKind] {
+        std::printf("[Tavrel]-----NIF_SoundSourceCB---iVoiceKind is %d.\n", iVoiceKind);
+        const qint32 source = qToLittleEndian<qint32>(iVoiceKind == 2 ? 0 : 1);
+        NAVI_SEND_MSG_TO_XXX(kMsgVoiceSource, const_cast<qint32 *>(&source), sizeof source);
+    });
+}
+
+void NIF_Link_SourceCtrlPlayCB(int iValue) { sourceCtrl(iValue, kSourceCtrlPlay); }
+void NIF_Link_SourceCtrlPauseCB(int iValue) { sourceCtrl(iValue, kSourceCtrlPause); }
+void NIF_Link_SourceCtrlStopCB(int iValue) { sourceCtrl(iValue, kSourceCtrlStop); }
+
+void NIF_PipeChangeCB(void *)
+{
+    tavrel::onControllerThread([] {
+        std::puts("-------[tavrel]-----NIF_PipeChangeCB.");
+        emit control()->signalPipeChanged();
+    });
+}
+
+// ---- QML ----
+
+bool CTavrelControl::QML_GetSppLinkStatus()
+{
+    return bIsSSPLinkStatus;
+}
+
+int CTavrelControl::QML_GetSppLinkWarningStatus()
+{
+    return iSSPLinkWaringStatus;
+}
+
+void CTavrelControl::QML_SetSppLinkWarningStatus()
+{
+    iSSPLinkWaringStatus = 1;
+}
+
+int CTavrelControl::QML_GetSourceCtrlType()
+{
+    std::printf("------[tavrel]-----QML_GetSourceCtrlType---iSourceCtrlType is %d.\n", iSourceCtrlType);
+    return iSourceCtrlType;
+}
+
+int CTavrelControl::QML_GetCurrentPlayApp()
+{
+    return iCurrentPlayApp;
+}
+
+void CTavrelControl::QML_SetCurrentPlayApp(int appType)
+{
+    iCurrentPlayApp = appType;
+}
+
+void CTavrelControl::QML_SetMapShowCancel(bool bCancel)
+{
+    bMapShowCancel = bCancel;
+    std::printf("----------[tavrel]-----QML_SetMapShowCancel=%d\n", bMapShowCancel ? 1 : 0);
+}
+
+bool CTavrelControl::QML_GetMapShowCancel()
+{
+    std::printf("----------[tavrel]-----QML_GetMapShowCancel=%d\n", bMapShowCancel ? 1 : 0);
+    return bMapShowCancel;
+}
