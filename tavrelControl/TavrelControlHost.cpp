@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "ControllerThread.h"
-#include "LinkSession.h"
+#include "LinkSessionState.h"
 #include "NIF.h"
 #include "TavrelImage2.h"
 #include "XXXAndNaviIntercation.h"

@@ -12,7 +12,7 @@
 
 #include "InteractionSim.h"
 #include "HmiSim.h"
-#include "LinkSession.h"
+#include "LinkSessionState.h"
 #include "NifSim.h"
 #include "TavrelControl.h"
 #include "TavrelImage2.h"
