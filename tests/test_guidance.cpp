@@ -289,49 +289,53 @@ TEST_F(GuidanceTest, ArrivalForwardsTheDestinationType)
 TEST_F(GuidanceTest, StartAndStopResetTheOffsetAndReportTheStatusWhateverTheResult)
 {
     struct Case {
-        int (CTavrelControl::*method)();
         const char *fn;
-        bool bStatus;
+        bool bStart;
+        int result;
     };
     const Case cases[] = {
-        {&CTavrelControl::QML_NIF_Gid_StartGuide, "NIF_Gid_StartGuide", true},
-        {&CTavrelControl::QML_NIF_Gid_StopGuide, "NIF_Gid_StopGuide", false},
+        {"NIF_Gid_StartGuide", true, 0},
+        {"NIF_Gid_StartGuide", true, -3},
+        {"NIF_Gid_StopGuide", false, 0},
+        {"NIF_Gid_StopGuide", false, -3},
     };
     for (const Case &c : cases) {
-        for (int result : {0, -3}) {
-            SCOPED_TRACE(testing::Message() << c.fn << " returning " << result);
-            nifsim::setResult(c.fn, result);
-            ctl->QML_setGuideOffsetvalue(4);
-            QSignalSpy status(ctl, &CTavrelControl::signal_ChangeGuideStatus);
-            EXPECT_EQ((ctl->*c.method)(), result);
-            EXPECT_EQ(ctl->QML_getGuideOffsetvalue(), 0);
-            EXPECT_EQ(only(status), QVariantList{c.bStatus});
-        }
+        SCOPED_TRACE(testing::Message() << c.fn << " returning " << c.result);
+        nifsim::setResult(c.fn, c.result);
+        ctl->QML_setGuideOffsetvalue(4);
+        QSignalSpy status(ctl, &CTavrelControl::signal_ChangeGuideStatus);
+        EXPECT_EQ(c.bStart ? ctl->QML_NIF_Gid_StartGuide() : ctl->QML_NIF_Gid_StopGuide(), c.result);
+        EXPECT_EQ(ctl->QML_getGuideOffsetvalue(), 0);
+        EXPECT_EQ(only(status), QVariantList{c.bStart});
     }
 }
 
+struct PassThroughCase {
+    int (*method)(CTavrelControl *);
+    const char *fn;
+};
+
+// A QML method that calls the service function of its name without the QML_ prefix.
+#define PASS_THROUGH(fn) {[](CTavrelControl *c) { return c->QML_##fn(); }, #fn}
+
 TEST_F(GuidanceTest, PassThroughCallsReturnTheServiceResult)
 {
-    struct Case {
-        int (CTavrelControl::*method)();
-        const char *fn;
-    };
-    const Case cases[] = {
-        {&CTavrelControl::QML_NIF_Gid_iGetNaviStatus, "NIF_Gid_iGetNaviStatus"},
-        {&CTavrelControl::QML_NIF_Gid_TouchGuide, "NIF_Gid_TouchGuide"},
-        {&CTavrelControl::QML_NIF_Gid_StartDemo, "NIF_Gid_StartDemo"},
-        {&CTavrelControl::QML_NIF_Gid_StopDemo, "NIF_Gid_StopDemo"},
-        {&CTavrelControl::QML_NIF_Gid_DemoPause, "NIF_Gid_DemoPause"},
-        {&CTavrelControl::QML_NIF_Gid_DemoContinue, "NIF_Gid_DemoContinue"},
-        {&CTavrelControl::QML_NIF_Gid_DemoSpeedUp, "NIF_Gid_DemoSpeedUp"},
-        {&CTavrelControl::QML_NIF_Gid_DemoSpeedDown, "NIF_Gid_DemoSpeedDown"},
+    const PassThroughCase cases[] = {
+        PASS_THROUGH(NIF_Gid_iGetNaviStatus),
+        PASS_THROUGH(NIF_Gid_TouchGuide),
+        PASS_THROUGH(NIF_Gid_StartDemo),
+        PASS_THROUGH(NIF_Gid_StopDemo),
+        PASS_THROUGH(NIF_Gid_DemoPause),
+        PASS_THROUGH(NIF_Gid_DemoContinue),
+        PASS_THROUGH(NIF_Gid_DemoSpeedUp),
+        PASS_THROUGH(NIF_Gid_DemoSpeedDown),
     };
     int result = 11;
-    for (const Case &c : cases) {
+    for (const PassThroughCase &c : cases) {
         SCOPED_TRACE(c.fn);
         nifsim::clearLog();
         nifsim::setResult(c.fn, ++result);
-        EXPECT_EQ((ctl->*c.method)(), result);
+        EXPECT_EQ(c.method(ctl), result);
         EXPECT_EQ(nifsim::callLog(), std::vector<std::string>{std::string(c.fn) + "()"});
     }
 }
@@ -355,39 +359,40 @@ TEST_F(GuidanceTest, DemoSpeedIsNarrowedAndNamed)
     }
 }
 
+struct SwitchCase {
+    bool (*get)(CTavrelControl *);
+    const char *getFn;
+    int (*save)(CTavrelControl *, bool);
+    const char *saveFn;
+};
+
+#define SWITCH(getFn, saveFn)                                                   \
+    {[](CTavrelControl *c) { return c->QML_##getFn(); }, #getFn,                \
+     [](CTavrelControl *c, bool b) { return c->QML_##saveFn(b); }, #saveFn}
+
 TEST_F(GuidanceTest, SwitchesReadTheStatusTheServiceSetsAndSaveTheFlag)
 {
-    struct Case {
-        bool (CTavrelControl::*get)();
-        const char *getFn;
-        int (CTavrelControl::*save)(bool);
-        const char *saveFn;
+    const SwitchCase cases[] = {
+        SWITCH(NIF_Gid_GetMagViewStatus, NIF_Gid_SaveMagViewStatus),
+        SWITCH(NIF_Gid_GetVoiceGuideStatus, NIF_Gid_SaveVoiceGuideStatus),
+        SWITCH(NIF_Gid_GetEEyeStatus, NIF_Gid_SaveEEyeStatus),
+        SWITCH(NIF_Gid_GetRouteInfoStatus, NIF_Gid_SetRouteInfoStatus),
     };
-    const Case cases[] = {
-        {&CTavrelControl::QML_NIF_Gid_GetMagViewStatus, "NIF_Gid_GetMagViewStatus",
-         &CTavrelControl::QML_NIF_Gid_SaveMagViewStatus, "NIF_Gid_SaveMagViewStatus"},
-        {&CTavrelControl::QML_NIF_Gid_GetVoiceGuideStatus, "NIF_Gid_GetVoiceGuideStatus",
-         &CTavrelControl::QML_NIF_Gid_SaveVoiceGuideStatus, "NIF_Gid_SaveVoiceGuideStatus"},
-        {&CTavrelControl::QML_NIF_Gid_GetEEyeStatus, "NIF_Gid_GetEEyeStatus",
-         &CTavrelControl::QML_NIF_Gid_SaveEEyeStatus, "NIF_Gid_SaveEEyeStatus"},
-        {&CTavrelControl::QML_NIF_Gid_GetRouteInfoStatus, "NIF_Gid_GetRouteInfoStatus",
-         &CTavrelControl::QML_NIF_Gid_SetRouteInfoStatus, "NIF_Gid_SetRouteInfoStatus"},
-    };
-    for (const Case &c : cases) {
+    for (const SwitchCase &c : cases) {
         SCOPED_TRACE(c.getFn);
         nifsim::resetScript();
-        EXPECT_FALSE((ctl->*c.get)());   // the service leaves the preset 0
+        EXPECT_FALSE(c.get(ctl));   // the service leaves the preset 0
         nifsim::setRecord(c.getFn, 7);
         nifsim::setResult(c.getFn, -1);  // the call's own result is not used
-        EXPECT_TRUE((ctl->*c.get)());
+        EXPECT_TRUE(c.get(ctl));
         nifsim::setRecord(c.getFn, 0);
         nifsim::setResult(c.getFn, 0);
-        EXPECT_FALSE((ctl->*c.get)());
+        EXPECT_FALSE(c.get(ctl));
 
         nifsim::clearLog();
         nifsim::setResult(c.saveFn, 4);
-        EXPECT_EQ((ctl->*c.save)(true), 4);
-        EXPECT_EQ((ctl->*c.save)(false), 4);
+        EXPECT_EQ(c.save(ctl, true), 4);
+        EXPECT_EQ(c.save(ctl, false), 4);
         EXPECT_EQ(nifsim::callLog(), (std::vector<std::string>{std::string(c.saveFn) + "(1)",
                                                                 std::string(c.saveFn) + "(0)"}));
     }

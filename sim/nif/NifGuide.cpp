@@ -45,37 +45,24 @@ struct TourDataScript {
 
 } // namespace
 
+// Calls whose whole work is the log line and the scripted result, one line each.
+#define GID_NOTIFY(fn, Callback) \
+    int fn(void *context, Callback callback) { return registerNotify(#fn, context, callback); }
+#define GID_PLAIN(fn) \
+    int fn(void) { return Call(#fn).done(); }
+#define GID_STATUS(fn) \
+    int fn(int *status) { return statusCall(#fn, status); }
+#define GID_FLAG(fn) \
+    int fn(int flag) { return Call(#fn).arg(flag).done(); }
+
 extern "C" {
 
-int NIF_Gid_PlugInArriveNotify(void *context, NIF_Gid_ArriveCB callback)
-{
-    return registerNotify("NIF_Gid_PlugInArriveNotify", context, callback);
-}
-
-int NIF_Gid_PlugInCurrPosNameNotify(void *context, NIF_Gid_CurrPosNameCB callback)
-{
-    return registerNotify("NIF_Gid_PlugInCurrPosNameNotify", context, callback);
-}
-
-int NIF_Gid_PlugInTourUpdateNotify(void *context, NIF_Gid_TourUpdateCB callback)
-{
-    return registerNotify("NIF_Gid_PlugInTourUpdateNotify", context, callback);
-}
-
-int NIF_Gid_PlugInUpdateCrossViewNotify(void *context, NIF_Gid_CrossViewCB callback)
-{
-    return registerNotify("NIF_Gid_PlugInUpdateCrossViewNotify", context, callback);
-}
-
-int NIF_Gid_PlugInUpdateEEyeNotify(void *context, NIF_Gid_EEyeCB callback)
-{
-    return registerNotify("NIF_Gid_PlugInUpdateEEyeNotify", context, callback);
-}
-
-int NIF_Gid_PlugInLaneNotify(void *context, NIF_Gid_LaneCB callback)
-{
-    return registerNotify("NIF_Gid_PlugInLaneNotify", context, callback);
-}
+GID_NOTIFY(NIF_Gid_PlugInArriveNotify, NIF_Gid_ArriveCB)
+GID_NOTIFY(NIF_Gid_PlugInCurrPosNameNotify, NIF_Gid_CurrPosNameCB)
+GID_NOTIFY(NIF_Gid_PlugInTourUpdateNotify, NIF_Gid_TourUpdateCB)
+GID_NOTIFY(NIF_Gid_PlugInUpdateCrossViewNotify, NIF_Gid_CrossViewCB)
+GID_NOTIFY(NIF_Gid_PlugInUpdateEEyeNotify, NIF_Gid_EEyeCB)
+GID_NOTIFY(NIF_Gid_PlugInLaneNotify, NIF_Gid_LaneCB)
 
 int NIF_Gid_GetSimpleGuidePoint(SimpleGuidePoint *point)
 {
@@ -112,27 +99,26 @@ int NIF_Gid_GetTourData(int start, int count, TourDataEntry *entries, int *got)
     return result;
 }
 
-int NIF_Gid_StartGuide(void) { return Call("NIF_Gid_StartGuide").done(); }
-int NIF_Gid_StopGuide(void) { return Call("NIF_Gid_StopGuide").done(); }
-int NIF_Gid_iGetNaviStatus(void) { return Call("NIF_Gid_iGetNaviStatus").done(); }
-int NIF_Gid_TouchGuide(void) { return Call("NIF_Gid_TouchGuide").done(); }
+GID_PLAIN(NIF_Gid_StartGuide)
+GID_PLAIN(NIF_Gid_StopGuide)
+GID_PLAIN(NIF_Gid_iGetNaviStatus)
+GID_PLAIN(NIF_Gid_TouchGuide)
+GID_PLAIN(NIF_Gid_StartDemo)
+GID_PLAIN(NIF_Gid_StopDemo)
+GID_PLAIN(NIF_Gid_DemoPause)
+GID_PLAIN(NIF_Gid_DemoContinue)
+GID_PLAIN(NIF_Gid_DemoSpeedUp)
+GID_PLAIN(NIF_Gid_DemoSpeedDown)
+GID_PLAIN(NIF_Gid_DemoGetSpeed)
 
-int NIF_Gid_StartDemo(void) { return Call("NIF_Gid_StartDemo").done(); }
-int NIF_Gid_StopDemo(void) { return Call("NIF_Gid_StopDemo").done(); }
-int NIF_Gid_DemoPause(void) { return Call("NIF_Gid_DemoPause").done(); }
-int NIF_Gid_DemoContinue(void) { return Call("NIF_Gid_DemoContinue").done(); }
-int NIF_Gid_DemoSpeedUp(void) { return Call("NIF_Gid_DemoSpeedUp").done(); }
-int NIF_Gid_DemoSpeedDown(void) { return Call("NIF_Gid_DemoSpeedDown").done(); }
-int NIF_Gid_DemoGetSpeed(void) { return Call("NIF_Gid_DemoGetSpeed").done(); }
+GID_STATUS(NIF_Gid_GetMagViewStatus)
+GID_STATUS(NIF_Gid_GetVoiceGuideStatus)
+GID_STATUS(NIF_Gid_GetEEyeStatus)
+GID_STATUS(NIF_Gid_GetRouteInfoStatus)
 
-int NIF_Gid_GetMagViewStatus(int *status) { return statusCall("NIF_Gid_GetMagViewStatus", status); }
-int NIF_Gid_GetVoiceGuideStatus(int *status) { return statusCall("NIF_Gid_GetVoiceGuideStatus", status); }
-int NIF_Gid_GetEEyeStatus(int *status) { return statusCall("NIF_Gid_GetEEyeStatus", status); }
-int NIF_Gid_GetRouteInfoStatus(int *status) { return statusCall("NIF_Gid_GetRouteInfoStatus", status); }
-
-int NIF_Gid_SaveMagViewStatus(int flag) { return Call("NIF_Gid_SaveMagViewStatus").arg(flag).done(); }
-int NIF_Gid_SaveVoiceGuideStatus(int flag) { return Call("NIF_Gid_SaveVoiceGuideStatus").arg(flag).done(); }
-int NIF_Gid_SaveEEyeStatus(int flag) { return Call("NIF_Gid_SaveEEyeStatus").arg(flag).done(); }
-int NIF_Gid_SetRouteInfoStatus(int flag) { return Call("NIF_Gid_SetRouteInfoStatus").arg(flag).done(); }
+GID_FLAG(NIF_Gid_SaveMagViewStatus)
+GID_FLAG(NIF_Gid_SaveVoiceGuideStatus)
+GID_FLAG(NIF_Gid_SaveEEyeStatus)
+GID_FLAG(NIF_Gid_SetRouteInfoStatus)
 
 } // extern "C"
