@@ -26,6 +26,28 @@ void NIF_Ver_DownloadCompleteCB(void *context, int iProdKind, char *upgradeVerNo
 // ==== destination and route ====
 
 // ==== guidance, lanes, junction views and warnings ====
+#include <QString>
+
+void NIF_Gid_UpdateTourInforCB(void *context);
+void NIF_Gid_UpdateCurrPosNameCB(void *context, char *name);
+void NIF_Gid_GuidePointArriveCB(void *context, int iDestType, char *text);
+void NIF_Gid_UpdateCrossViewCB(void *context, int *piShowFlag, tagNIF_CrossView_t *pstView);
+void NIF_Gid_UpdateEEyeAndWarningCB(void *context, int iValue);
+void NIF_Gid_UpdateLaneNotifyCB(void *context, tagNIF_LaneData_t *pstLane);
+
+// Last guidance and lane state, kept for screens opened later. Controller's thread only.
+extern int isPointKind;
+extern QString qsDistFromCar, qsDistType, qsRestDist, qsRestType;
+extern int isRestTime_h, isRestTime_m;
+extern int iGuideOffsetvalue;
+extern QString qCurrentName;
+extern int iCrossShowFlag;
+extern bool bLaneIsShow;
+extern int iLaneCnt;
+extern int iLaneInfo[16];
+extern int iLaneRecmdInfo;
+extern unsigned char bLaneSimple[16];
+extern unsigned char bLaneMoreRecmd[16];
 
 // ==== place search, districts, history and marks ====
 

@@ -28,6 +28,12 @@ const Registration kRegistrations[] = {
     NOTIFY(NIF_PlugInPipeChgNotify, NIF_PipeChangeCB),
 
     // ---- guidance ----
+    NOTIFY(NIF_Gid_PlugInArriveNotify, NIF_Gid_GuidePointArriveCB),
+    NOTIFY(NIF_Gid_PlugInCurrPosNameNotify, NIF_Gid_UpdateCurrPosNameCB),
+    NOTIFY(NIF_Gid_PlugInTourUpdateNotify, NIF_Gid_UpdateTourInforCB),
+    NOTIFY(NIF_Gid_PlugInUpdateCrossViewNotify, NIF_Gid_UpdateCrossViewCB),
+    NOTIFY(NIF_Gid_PlugInUpdateEEyeNotify, NIF_Gid_UpdateEEyeAndWarningCB),
+    NOTIFY(NIF_Gid_PlugInLaneNotify, NIF_Gid_UpdateLaneNotifyCB),
 
     // ---- map view ----
 

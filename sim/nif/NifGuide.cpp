@@ -1,0 +1,124 @@
+// Guidance group of the phone-link service stand-in.
+//
+// Scripts (nifsim::setRecord) of the synchronous calls:
+//  - NIF_Gid_GetSimpleGuidePoint: a SimpleGuidePoint;
+//  - NIF_Gid_GetTourInfo: three ints, the count of guide points, the index of the next one and
+//    the metres driven;
+//  - NIF_Gid_GetTourData: the whole guide point list of the route, an int with the number of
+//    entries followed by that many TourDataEntry records; the call answers the entries from
+//    `start` on, at most `count`;
+//  - the four switch getters: one int, the switch's status.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "NIF.h"
+#include "NifSimCore.h"
+
+using nifsim::core::Call;
+
+namespace {
+
+template <typename Fn>
+int registerNotify(const char *name, void *context, Fn callback)
+{
+    return Call(name).ptr(context).registration(context, reinterpret_cast<void (*)()>(callback));
+}
+
+// A getter that writes one scripted int through `status`.
+int statusCall(const char *name, int *status)
+{
+    int value = 0;
+    const int result = Call(name).ptr(status).done(&value, sizeof value);
+    if (status)
+        *status = value;
+    return result;
+}
+
+// Most entries a scripted route list may hold.
+constexpr int kMaxTourEntries = 64;
+
+struct TourDataScript {
+    int iTotal;
+    TourDataEntry astEntry[kMaxTourEntries];
+};
+
+} // namespace
+
+// Calls whose whole work is the log line and the scripted result, one line each.
+#define GID_NOTIFY(fn, Callback) \
+    int fn(void *context, Callback callback) { return registerNotify(#fn, context, callback); }
+#define GID_PLAIN(fn) \
+    int fn(void) { return Call(#fn).done(); }
+#define GID_STATUS(fn) \
+    int fn(int *status) { return statusCall(#fn, status); }
+#define GID_FLAG(fn) \
+    int fn(int flag) { return Call(#fn).arg(flag).done(); }
+
+extern "C" {
+
+GID_NOTIFY(NIF_Gid_PlugInArriveNotify, NIF_Gid_ArriveCB)
+GID_NOTIFY(NIF_Gid_PlugInCurrPosNameNotify, NIF_Gid_CurrPosNameCB)
+GID_NOTIFY(NIF_Gid_PlugInTourUpdateNotify, NIF_Gid_TourUpdateCB)
+GID_NOTIFY(NIF_Gid_PlugInUpdateCrossViewNotify, NIF_Gid_CrossViewCB)
+GID_NOTIFY(NIF_Gid_PlugInUpdateEEyeNotify, NIF_Gid_EEyeCB)
+GID_NOTIFY(NIF_Gid_PlugInLaneNotify, NIF_Gid_LaneCB)
+
+int NIF_Gid_GetSimpleGuidePoint(SimpleGuidePoint *point)
+{
+    return Call("NIF_Gid_GetSimpleGuidePoint").ptr(point).done(point, point ? sizeof *point : 0);
+}
+
+int NIF_Gid_GetTourInfo(int *count, int *firstDataIdx, int *carRunDist)
+{
+    int values[3] = {0, 0, 0};
+    const int result = Call("NIF_Gid_GetTourInfo").ptr(count).ptr(firstDataIdx).ptr(carRunDist)
+                           .done(values, sizeof values);
+    if (count)
+        *count = values[0];
+    if (firstDataIdx)
+        *firstDataIdx = values[1];
+    if (carRunDist)
+        *carRunDist = values[2];
+    return result;
+}
+
+int NIF_Gid_GetTourData(int start, int count, TourDataEntry *entries, int *got)
+{
+    std::vector<TourDataScript> script(1);   // zeroed, on the heap
+    const int result = Call("NIF_Gid_GetTourData").arg(start).arg(count).ptr(entries).ptr(got)
+                           .done(script.data(), sizeof(TourDataScript));
+    const int total = std::clamp(script[0].iTotal, 0, kMaxTourEntries);
+    int n = 0;
+    if (entries && start >= 0 && start < total && count > 0)
+        n = std::min(count, total - start);
+    if (n > 0)
+        std::memcpy(entries, &script[0].astEntry[start], sizeof(TourDataEntry) * static_cast<size_t>(n));
+    if (got)
+        *got = n;
+    return result;
+}
+
+GID_PLAIN(NIF_Gid_StartGuide)
+GID_PLAIN(NIF_Gid_StopGuide)
+GID_PLAIN(NIF_Gid_iGetNaviStatus)
+GID_PLAIN(NIF_Gid_TouchGuide)
+GID_PLAIN(NIF_Gid_StartDemo)
+GID_PLAIN(NIF_Gid_StopDemo)
+GID_PLAIN(NIF_Gid_DemoPause)
+GID_PLAIN(NIF_Gid_DemoContinue)
+GID_PLAIN(NIF_Gid_DemoSpeedUp)
+GID_PLAIN(NIF_Gid_DemoSpeedDown)
+GID_PLAIN(NIF_Gid_DemoGetSpeed)
+
+GID_STATUS(NIF_Gid_GetMagViewStatus)
+GID_STATUS(NIF_Gid_GetVoiceGuideStatus)
+GID_STATUS(NIF_Gid_GetEEyeStatus)
+GID_STATUS(NIF_Gid_GetRouteInfoStatus)
+
+GID_FLAG(NIF_Gid_SaveMagViewStatus)
+GID_FLAG(NIF_Gid_SaveVoiceGuideStatus)
+GID_FLAG(NIF_Gid_SaveEEyeStatus)
+GID_FLAG(NIF_Gid_SetRouteInfoStatus)
+
+} // extern "C"

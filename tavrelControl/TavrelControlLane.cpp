@@ -1,0 +1,177 @@
+// Lanes ahead, junction close-up views and speed camera warnings during guidance.
+#include "TavrelControl.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "ControllerThread.h"
+#include "PhoneCallbacks.h"
+#include "TavrelImage.h"
+
+int iCrossShowFlag = 0;
+bool bLaneIsShow = false;
+int iLaneCnt = 0;
+int iLaneInfo[16] = {};
+int iLaneRecmdInfo = 0;
+unsigned char bLaneSimple[16] = {};
+unsigned char bLaneMoreRecmd[16] = {};
+
+namespace {
+
+constexpr int kLanes = 16;
+constexpr int kLaneDirs = 8;
+
+const char *const kEEyeImages[] = {
+    "../../images/Navi/TypeD_Location/Location_D-01/W52_Location_Electroniceye_Redlight.png",
+    "../../images/Navi/TypeD_Location/Location_D-01/W52_Location_Electroniceye_Speed limit.png",
+    "../../images/Navi/TypeD_Location/Location_D-01/W52_Location_Electroniceye_Monitor.png",
+    "../../images/Navi/TypeD_Location/Location_D-01/W52_Location_Electroniceye_Tunnel electronic eye.png",
+    "../../images/Navi/TypeD_Location/Location_D-01/W52_Location_Security monitoring.png",
+};
+constexpr int kEEyeValues = int(sizeof kEEyeImages / sizeof kEEyeImages[0]);
+
+// The flag of lane `index` (lanes numbered from 1); false for a lane that is not held.
+bool laneFlagAt(const unsigned char (&flags)[kLanes], int index)
+{
+    return index >= 1 && index <= kLanes && flags[index - 1] != 0;
+}
+
+} // namespace
+
+// ---- phone-link callbacks ----
+
+void NIF_Gid_UpdateLaneNotifyCB(void *, tagNIF_LaneData_t *pstLane)
+{
+    if (!pstLane)
+        return;
+    const tagNIF_LaneData_t stLane = *pstLane;
+    tavrel::onControllerThread([stLane] { CMultileton<CTavrelControl>::instance()->updateLaneInfo(stLane); });
+}
+
+void NIF_Gid_UpdateCrossViewCB(void *, int *piShowFlag, tagNIF_CrossView_t *pstView)
+{
+    const bool bShow = piShowFlag && pstView && *piShowFlag != 0 && pstView->pImageData;
+    QByteArray qbaImage;
+    QString qViewName;
+    int iTolDist = 0;
+    int iRestDist = 0;
+    if (bShow) {
+        // The service's pixels are only valid during this call.
+        qbaImage = QByteArray(pstView->pImageData, CTavrelImage::BufferSize);
+        qViewName = CTavrelControl::fixedFieldText(pstView->acViewName, sizeof pstView->acViewName);
+        iTolDist = pstView->iTolDist;
+        iRestDist = pstView->iRestDist;
+    }
+    tavrel::onControllerThread([bShow, qbaImage, qViewName, iTolDist, iRestDist] {
+        CMultileton<CTavrelControl>::instance()->updateCrossView(bShow, qbaImage, qViewName, iTolDist, iRestDist);
+    });
+}
+
+void NIF_Gid_UpdateEEyeAndWarningCB(void *, int iValue)
+{
+    tavrel::onControllerThread([iValue] {
+        emit CMultileton<CTavrelControl>::instance()->signal_EEyeAndWarningNotify(
+            CTavrelControl::eEyeImagePath(iValue));
+    });
+}
+
+// ---- lanes ----
+
+void CTavrelControl::updateLaneInfo(const tagNIF_LaneData_t &stLane)
+{
+    std::memset(bLaneSimple, 0, sizeof bLaneSimple);
+    std::memset(bLaneMoreRecmd, 0, sizeof bLaneMoreRecmd);
+
+    if (stLane.iLaneFlag == 1) {
+        for (int i = 0; i < kLanes; ++i) {
+            int iMask = 0;
+            int iArrows = 0;
+            bool bRecmd = false;
+            for (int b = 0; b < kLaneDirs; ++b) {
+                const int iByte = stLane.abLaneDir[i][b];
+                iMask += iByte << b;
+                iArrows += iByte;
+                if (iByte != 0 && stLane.abRecmdDir[b] != 0)
+                    bRecmd = true;
+            }
+            iLaneInfo[i] = iMask;
+            bLaneSimple[i] = iArrows == 1;
+            bLaneMoreRecmd[i] = bRecmd;
+        }
+        iLaneRecmdInfo = 0;
+        for (int b = 0; b < kLaneDirs; ++b)
+            iLaneRecmdInfo += stLane.abRecmdDir[b] << b;
+    }
+
+    if (NIF_Gid_iGetNaviStatus() == 1)
+        bLaneIsShow = stLane.iLaneFlag != 0;
+    // The per-lane values exist for 16 lanes; a count outside 0..16 is held as its nearest bound.
+    iLaneCnt = std::clamp(stLane.iLaneCnt, 0, kLanes);
+    emitLaneInfo(stLane.iLaneFlag != 0);
+}
+
+void CTavrelControl::QML_GetLaneShow()
+{
+    emitLaneInfo(bLaneIsShow);
+}
+
+void CTavrelControl::emitLaneInfo(bool bHasLane)
+{
+    const int *v = iLaneInfo;
+    emit signal_UpdateLaneInfo(bHasLane, iLaneCnt, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9],
+                               v[10], v[11], v[12], v[13], v[14], v[15], iLaneRecmdInfo);
+}
+
+bool CTavrelControl::QML_getLaneSimpleIndex(int index) { return laneFlagAt(bLaneSimple, index); }
+bool CTavrelControl::QML_getLaneMoreRecmdIndex(int index) { return laneFlagAt(bLaneMoreRecmd, index); }
+
+// ---- junction views ----
+
+void CTavrelControl::updateCrossView(bool bShow, const QByteArray &qbaImage, const QString &qViewName, int iTolDist,
+                                     int iRestDist)
+{
+    if (!bShow) {
+        iCrossShowFlag = 0;
+        emit signal_HideCrossView();
+        return;
+    }
+    if (iCrossShowFlag == 0)
+        emit signal_ShowCrossView();
+    iCrossShowFlag = 1;
+
+    // One buffer for the life of the controller: the shown pointer never dangles.
+    if (qbaCrossViewImage.size() != CTavrelImage::BufferSize)
+        qbaCrossViewImage = QByteArray(CTavrelImage::BufferSize, '\0');
+    std::memcpy(qbaCrossViewImage.data(), qbaImage.constData(),
+                static_cast<std::size_t>(std::min(qbaImage.size(), qbaCrossViewImage.size())));
+    pImageViewer->setImage(qbaCrossViewImage.data());
+
+    if (iTolDist == 0)
+        return;
+    QString qTolDist;
+    QString qDistType;
+    guideDistanceTexts(iTolDist, qTolDist, qDistType);
+    emit signal_CrossViewSupdate(qViewName, qTolDist, qDistType, crossViewProgress(iTolDist, iRestDist));
+}
+
+int CTavrelControl::crossViewProgress(int iTolDist, int iRestDist)
+{
+    if (iTolDist == 0)
+        return 0;
+    const double dProgress =
+        std::trunc((static_cast<double>(iTolDist) - iRestDist) * (256.0 / static_cast<double>(iTolDist)));
+    if (dProgress > 255)
+        return 256;
+    return dProgress < INT_MIN ? INT_MIN : static_cast<int>(dProgress);
+}
+
+// ---- warnings ----
+
+QString CTavrelControl::eEyeImagePath(int iValue)
+{
+    if (iValue < 1 || iValue > kEEyeValues)
+        return QString();
+    return QString::fromUtf8(kEEyeImages[iValue - 1]);
+}
