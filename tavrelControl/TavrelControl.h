@@ -197,10 +197,7 @@ public:
     // Guidance changed: the next guide point and the guide point list, read from the phone.
     void updateTourInfo();
     // Number and unit texts of a distance in metres, as the guidance panels show them.
-    static void guideDistanceTexts(int iDistance, QString &qsNumber, QString &qsUnit);
-    // UTF-8 text of a fixed char field of a phone record, read up to its first NUL and never
-    // beyond `size` bytes.
-    static QString fixedFieldText(const char *field, int size);
+    void guideDistanceTexts(int iDistance, QString &qsNumber, QString &qsUnit);
 signals:
     void signal_UpdateGuideData(int iPointKind, QString qDistFromCar, QString qDistType, QString qRestDist,
                                 QString qRestType, int iRestTime_h, int iRestTime_m);

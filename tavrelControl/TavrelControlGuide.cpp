@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "ControllerThread.h"
+#include "FixedText.h"
 #include "PhoneCallbacks.h"
 
 int isPointKind = -1;
@@ -186,7 +187,7 @@ void CTavrelControl::QML_getGuideInfo(int iValue)
         QString qDist;
         QString qDistType;
         guideDistanceTexts(distanceBetween(entry.iDist, iCarRunDist), qDist, qDistType);
-        const QString qName = fixedFieldText(entry.acName, sizeof entry.acName);
+        const QString qName = tavrel::fixedText(entry.acName);
         if (k == 0)
             emit signal_GetBigRouteInfo(got, entry.iPointKind, qName, qDist, qDistType);
         else if (k == 1)
@@ -271,38 +272,11 @@ QString CTavrelControl::strGetNaviDir(int iPointKind)
     return QLatin1String(kManeuverPrefix) + QLatin1String(guideImages(iPointKind).maneuver);
 }
 
-QString CTavrelControl::fixedFieldText(const char *field, int size)
-{
-    if (!field || size <= 0)
-        return QString();
-    const void *nul = std::memchr(field, 0, static_cast<std::size_t>(size));
-    const int len = nul ? static_cast<int>(static_cast<const char *>(nul) - field) : size;
-    return QString::fromUtf8(field, len);
-}
-
 void CTavrelControl::guideDistanceTexts(int iDistance, QString &qsNumber, QString &qsUnit)
 {
-    // Two zeroed 9-byte buffers, as the display formatting writes them.
-    char acNumber[9] = {};
-    char acUnit[9] = {};
-    long long d = iDistance;
-    if (d <= 0) {
-        std::snprintf(acNumber, sizeof acNumber, "0");
-        std::snprintf(acUnit, sizeof acUnit, "m");
-    } else if (d < 1000) {
-        std::snprintf(acNumber, sizeof acNumber, "%lld", d);
-        std::snprintf(acUnit, sizeof acUnit, "m");
-    } else if (d < 9950) {
-        if (d % 100 > 49)
-            d += 100;
-        std::snprintf(acNumber, sizeof acNumber, "%0.1f", static_cast<double>(d / 100) / 10.0);
-        std::snprintf(acUnit, sizeof acUnit, "km");
-    } else {
-        if (d % 1000 > 499)
-            d += 1000;
-        std::snprintf(acNumber, sizeof acNumber, "%d", static_cast<int>(std::min<long long>(d / 1000, 9999)));
-        std::snprintf(acUnit, sizeof acUnit, "km");
-    }
-    qsNumber = QString::fromUtf8(acNumber, static_cast<int>(strnlen(acNumber, sizeof acNumber)));
-    qsUnit = QString::fromUtf8(acUnit, static_cast<int>(strnlen(acUnit, sizeof acUnit)));
+    uchar acNumber[kDistanceTextSize] = {};
+    uchar acUnit[kDistanceTextSize] = {};
+    QML_converDistanceToString(iDistance, acNumber, acUnit);
+    qsNumber = tavrel::fixedText(acNumber);
+    qsUnit = tavrel::fixedText(acUnit);
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "ControllerThread.h"
+#include "FixedText.h"
 #include "PhoneCallbacks.h"
 #include "TavrelImage.h"
 
@@ -60,7 +61,7 @@ void NIF_Gid_UpdateCrossViewCB(void *, int *piShowFlag, tagNIF_CrossView_t *pstV
     if (bShow) {
         // The service's pixels are only valid during this call.
         qbaImage = QByteArray(pstView->pImageData, CTavrelImage::BufferSize);
-        qViewName = CTavrelControl::fixedFieldText(pstView->acViewName, sizeof pstView->acViewName);
+        qViewName = tavrel::fixedText(pstView->acViewName);
         iTolDist = pstView->iTolDist;
         iRestDist = pstView->iRestDist;
     }
