@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "InteractionSim.h"
@@ -293,6 +294,13 @@ TEST_F(HostMessagesTest, LanguageMessageChangesTheLanguage)
 TEST_F(HostMessagesTest, StopGuideMessageTellsTheServiceTheNetworkIsNoLongerUsed)
 {
     hostSends(63, "");
+    const std::vector<std::string> calls = nifsim::callLog();
+    const auto stop = std::find_if(calls.begin(), calls.end(),
+                                   [](const std::string &c) { return c.rfind("NIF_Gid_StopGuide", 0) == 0; });
+    const auto net = std::find(calls.begin(), calls.end(), "NIF_NaviUseNet(0)");
+    ASSERT_NE(stop, calls.end()) << "guidance not stopped";
+    ASSERT_NE(net, calls.end());
+    EXPECT_LT(stop - calls.begin(), net - calls.begin()) << "guidance stops before the network is released";
     EXPECT_EQ(nifsim::callsTo("NIF_NaviUseNet"), std::vector<std::string>{"NIF_NaviUseNet(0)"});
 }
 
