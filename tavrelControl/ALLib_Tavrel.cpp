@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "FixedText.h"
+#include "ModelRows.h"
 #include "hmi/ListModel.h"
 
 namespace tavrel {
@@ -69,22 +70,7 @@ int PoiResultStore::storePage(int page, const tagNIF_PoiResult_t &result)
 
 namespace {
 
-// One cell of a row: its text and the width it is pushed with (-1: the text's own length).
-struct Cell {
-    QString text;
-    int width;
-};
-
-constexpr int kOwnLength = -1;
-
-void addRow(CListModel *model, std::initializer_list<Cell> cells)
-{
-    CListItem *item = new CListItem;
-    for (const Cell &cell : cells)
-        item->pushData(DATA_TYPE_STRING, cell.text.utf16(),
-                       cell.width == kOwnLength ? cell.text.length() : cell.width);
-    model->addItem(item);
-}
+using tavrel::kOwnLength;
 
 template <int N>
 void buildKindList(const EntryStore<KindEntry, N> &store, CListModel *model)
@@ -94,7 +80,7 @@ void buildKindList(const EntryStore<KindEntry, N> &store, CListModel *model)
     model->removeAll();
     for (int i = 0; i < store.heldCount(); ++i) {
         const KindEntry &entry = store.astEntry[i];
-        addRow(model, {{tavrel::fixedText(entry.acName), 15}, {QString::number(entry.iCode), 15}});
+        tavrel::appendRow(model, {{tavrel::fixedText(entry.acName), 15}, {QString::number(entry.iCode), 15}});
     }
 }
 
@@ -229,7 +215,7 @@ void CALLib_Tavrel::buildResultList(PoiResultStore &store, int page, CListModel 
         for (int i = first; i < first + count; ++i) {
             const PoiEntry &entry = store.astEntry[i];
             const QString name = tavrel::fixedText(entry.acName);
-            addRow(model, {{crossing ? crossingText(road, name) : name, 15},
+            tavrel::appendRow(model, {{crossing ? crossingText(road, name) : name, 15},
                            {distanceText(entry.iDistance), 15},
                            {QString::number(entry.iLon), 15},
                            {QString::number(entry.iLat), 15},
@@ -267,7 +253,7 @@ CListModel *CALLib_Tavrel::getSrchdistListModel()
     for (int i = 0; i < stSrchDist.heldCount(); ++i) {
         QString code;
         const QString place = districtPlaceText(stSrchDist.astEntry[i], &code);
-        addRow(srchdistListModel, {{place, 45}, {code, 30}});
+        tavrel::appendRow(srchdistListModel, {{place, 45}, {code, 30}});
     }
     return srchdistListModel;
 }
@@ -308,7 +294,7 @@ CListModel *CALLib_Tavrel::getUserMarkListModel()
     const int rows = iComPoiCount < 0 ? 0 : (iComPoiCount < held ? iComPoiCount : held);
     for (int i = 0; i < rows; ++i) {
         const MarkEntry &mark = stUserMark.astEntry[i];
-        addRow(userMarkListModel, {{tavrel::fixedText(mark.acName), kOwnLength},
+        tavrel::appendRow(userMarkListModel, {{tavrel::fixedText(mark.acName), kOwnLength},
                                    {QString::number(mark.iId), kOwnLength}});
     }
     return userMarkListModel;
@@ -321,7 +307,7 @@ CListModel *CALLib_Tavrel::getHistoryListModel()
     historyListModel->removeAll();
     for (int i = 0; i < stHistoryDest.heldCount(); ++i) {
         const HistoryDestEntry &dest = stHistoryDest.astEntry[i];
-        addRow(historyListModel, {{tavrel::fixedText(dest.acName), kOwnLength},
+        tavrel::appendRow(historyListModel, {{tavrel::fixedText(dest.acName), kOwnLength},
                                   {QString::number(dest.iId), kOwnLength},
                                   {historyDateText(tavrel::fixedText(dest.acTime)), kOwnLength}});
     }
@@ -340,7 +326,7 @@ void CALLib_Tavrel::buildTmcBarListModel(const TmcBarEntry *entries, int count)
         const TmcBarEntry &entry = entries[i];
         if (entry.iStatus != 1 && entry.iStatus != 2)
             continue;
-        addRow(tmcBarListModel, {{QString::number(entry.uiFirst), kOwnLength},
+        tavrel::appendRow(tmcBarListModel, {{QString::number(entry.uiFirst), kOwnLength},
                                  {QString::number(entry.uiSecond), kOwnLength},
                                  {QString::number(entry.iStatus), kOwnLength}});
     }

@@ -12,6 +12,14 @@ void appendTextRow(CListModel *model, const QStringList &cells)
     model->addItem(item);
 }
 
+void appendRow(CListModel *model, std::initializer_list<ModelCell> cells)
+{
+    auto *item = new CListItem;
+    for (const ModelCell &cell : cells)
+        item->pushData(DATA_TYPE_STRING, cell.text.utf16(), cell.width == kOwnLength ? cell.text.size() : cell.width);
+    model->addItem(item);
+}
+
 QString modelCell(const CListModel *model, int row, int column)
 {
     if (!model)
