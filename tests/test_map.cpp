@@ -131,6 +131,7 @@ TEST_F(MapTest, PinchStepsFollowTheLevelRule)
         {"beyond 800 km gives level 14", 14, {{0.95f, 14}}},
         {"below 25 m gives level 0", 0, {{1.05f, 0}}},
         {"exactly 25 m has no interval", 0, {{1.0f, -1}}},
+        {"a step without an interval still keeps its factor", 0, {{1.05f, 0}, {1.0f, -1}, {1.12f, -1}, {1.08f, 0}}},
         {"a start outside the levels rejects every step", -1, {{1.0f, -1}, {1.05f, -1}}},
         {"a start beyond the levels rejects every step", 15, {{1.0f, -1}}},
         {"a factor that is no positive number is rejected and forgotten", 3,
