@@ -26,8 +26,8 @@ typedef struct ColorChangeTime {
 
 /* ---- notifications ---- */
 
-/* Name of the map point the user picked: NUL-terminated UTF-8, at most
- * NIF_MAP_PICKUP_NAME_SIZE bytes with its terminator. */
+/* Name of the map point the user picked: UTF-8 in a buffer of NIF_MAP_PICKUP_NAME_SIZE bytes,
+ * NUL-terminated when shorter than the buffer. */
 #define NIF_MAP_PICKUP_NAME_SIZE 256
 typedef void (*NIF_Map_PickUpNameCB)(void *context, char *name);
 /* Heading of the car. */
