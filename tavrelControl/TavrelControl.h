@@ -119,14 +119,15 @@ public:
     Q_INVOKABLE QString QML_converScaleLevelToString(int iScale);
     Q_INVOKABLE QString QML_converAzimuthToImagePath(bool bIsValid, int iDirection, int iAzimuth);
     Q_INVOKABLE QString QML_getDirectionRingImagePath(bool bIsValid, int iAzimuth);
-    // The map notifications, run on the controller's thread with what the phone sent.
-    void pickUpMapName(const QString &qPickUpName);
-    void updateCarAngle(int angle);
 signals:
     void signal_GetColorChangeTime(int iNight2Day_iHour, int iNight2Day_iMinute, int iDay2Night_iHour,
                                    int iDay2Night_iMinute);
     void signal_PickUpMapName(QString QPickUpName);
     void signal_UpdateCarAngle(int angle);
+public:
+    // The map notifications, run on the controller's thread with what the phone sent.
+    void pickUpMapName(const QString &qPickUpName);
+    void updateCarAngle(int angle);
 
     // ==== destination and route ====
 public:
@@ -152,12 +153,6 @@ public:
     // Relays between screens.
     Q_INVOKABLE void QML_NaviStart();
     Q_INVOKABLE void QML_AddHome();
-    // The route notifications, run on the controller's thread with copies of what the phone sent.
-    void destAndViaInfo(const struct tagNIF_Dest_t &stDest);
-    void calcRouteFinish(int iResult);
-    void routeTimeAndDistance(int iTolDist, int iTolTime_h, int iTolTime_m);
-    void startReroute();
-    void endReroute();
 signals:
     void signal_NIF_Cus_GetDestAndViaInforCB(QString qVia1Name, int bIsVia1Valid, int bIsVia1Arrived,
                                              QString qVia2Name, int bIsVia2Valid, int bIsVia2Arrived,
@@ -176,6 +171,12 @@ signals:
     void signal_ChangeGuideStatus(bool bCusStatus);
 public:
     void QML_converDistanceToString(qint32 iDistance, uchar *ucDistance, uchar *ucType);
+    // The route notifications, run on the controller's thread with copies of what the phone sent.
+    void destAndViaInfo(const struct tagNIF_Dest_t &stDest);
+    void calcRouteFinish(int iResult);
+    void routeTimeAndDistance(int iTolDist, int iTolTime_h, int iTolTime_m);
+    void startReroute();
+    void endReroute();
 
     // ==== guidance ====
 
