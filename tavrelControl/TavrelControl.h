@@ -161,8 +161,96 @@ signals:
     void signal_Sys_StartLinkUpgrade();
 
     // ==== map view ====
+public:
+    // Scale: bIsSram also reads or writes the saved common map settings.
+    Q_INVOKABLE int QML_NIF_Map_FollowCarWithScale(int iScale, bool bIsSram);
+    Q_INVOKABLE int QML_NIF_Map_GetCurScale(bool bIsSram);
+    Q_INVOKABLE int QML_NIF_Map_SetScale(int iScale, bool bIsSram);
+    // Saves iScale as the saved scale level; the live map is not touched.
+    Q_INVOKABLE int QML_NIF_Map_GetCommonScaleStatus(int iScale);
+    // Pinch zoom: begin, then one step per cumulative factor (the new level, or -1).
+    Q_INVOKABLE void QML_startPinchScale();
+    Q_INVOKABLE int QML_NIF_Map_FreeZoom(float Scale);
+    // Orientation: 0 north up, 1 2D, 2 3D.
+    Q_INVOKABLE int QML_NIF_Map_GetAzimuth(bool bIsSram);
+    Q_INVOKABLE int QML_NIF_Map_SetAzimuth(int DirTpye, bool bIsSram);
+    Q_INVOKABLE int QML_NIF_Map_ChangeAzimuth(bool bIsSram);
+    // Panning.
+    Q_INVOKABLE int QML_NIF_Map_ScrollByTouch(int x, int y);
+    Q_INVOKABLE int QML_NIF_Map_Scroll_LongPress(int x, int y);
+    Q_INVOKABLE int QML_NIF_Map_Scroll_LongPress_Exit();
+    Q_INVOKABLE int QML_NIF_Map_StartDragMap();
+    Q_INVOKABLE int QML_NIF_Map_DragAndMoveMap(int iDiffX, int iDiffY);
+    Q_INVOKABLE int QML_NIF_Map_EndDragMap();
+    // Map mode and colours: the values belong to the phone and are passed on.
+    Q_INVOKABLE void QML_NIF_Map_SetMapMode(ushort iMode);
+    Q_INVOKABLE ushort QML_NIF_Map_GetMapMode();
+    Q_INVOKABLE int QML_NIF_Map_SaveColorStatus(int iColor);
+    Q_INVOKABLE int QML_NIF_Map_GetColorStatus();
+    Q_INVOKABLE int QML_NIF_Map_SaveColorChangeTime(int iNight2Day_iHour, int iNight2Day_iMinute,
+                                                    int iDay2Night_iHour, int iDay2Night_iMinute);
+    Q_INVOKABLE int QML_NIF_Map_GetColorChangeTime();
+    // Car heading last reported by the phone.
+    Q_INVOKABLE void QML_SetCarAngleForLocation(int angle);
+    Q_INVOKABLE int QML_GetCarAngleForLocation();
+    // Texts and images of the map controls.
+    Q_INVOKABLE QString QML_converScaleLevelToString(int iScale);
+    Q_INVOKABLE QString QML_converAzimuthToImagePath(bool bIsValid, int iDirection, int iAzimuth);
+    Q_INVOKABLE QString QML_getDirectionRingImagePath(bool bIsValid, int iAzimuth);
+signals:
+    void signal_GetColorChangeTime(int iNight2Day_iHour, int iNight2Day_iMinute, int iDay2Night_iHour,
+                                   int iDay2Night_iMinute);
+    void signal_PickUpMapName(QString QPickUpName);
+    void signal_UpdateCarAngle(int angle);
+public:
+    // The map notifications, run on the controller's thread with what the phone sent.
+    void pickUpMapName(const QString &qPickUpName);
+    void updateCarAngle(int angle);
 
     // ==== destination and route ====
+public:
+    Q_INVOKABLE int QML_NIF_Cus_SetDest(QString qDestName);
+    Q_INVOKABLE int QML_NIF_Cus_SetVia(ushort uIndex, QString qDestName);
+    Q_INVOKABLE int QML_NIF_Cus_DelDest();
+    Q_INVOKABLE int QML_NIF_Cus_DelVia(int index);
+    // The points arrive later through signal_NIF_Cus_GetDestAndViaInforCB.
+    Q_INVOKABLE int QML_NIF_Cus_GetDestAndViaInfo();
+    // Destination from user mark iIndex (itype 0) or history destination iIndex (itype 1). An
+    // index outside the held entries, or another itype, sends a zero position and no name.
+    Q_INVOKABLE int QML_NIF_Cus_SetDestByPos(int iIndex, int itype);
+    Q_INVOKABLE int QML_NIF_Cus_StartCalc();
+    Q_INVOKABLE int QML_NIF_Cus_CancelRoute();
+    // Calculation condition 0..3 of the route to take; other values store 0.
+    Q_INVOKABLE void QML_SetCurrentType(int iCalcCond);
+    Q_INVOKABLE ushort QML_GetCurrentType();
+    Q_INVOKABLE int QML_NIF_Cus_SelectOneCus();
+    Q_INVOKABLE int QML_NIF_Cus_GetCusStatus();
+    // Route status flag: 1 while a route is being calculated.
+    Q_INVOKABLE int QML_GetCusStatus();
+    Q_INVOKABLE void QML_SetCusStatus(int iStatus);
+    // Relays between screens.
+    Q_INVOKABLE void QML_NaviStart();
+    Q_INVOKABLE void QML_AddHome();
+signals:
+    void signal_NIF_Cus_GetDestAndViaInforCB(QString qVia1Name, int bIsVia1Valid, int bIsVia1Arrived,
+                                             QString qVia2Name, int bIsVia2Valid, int bIsVia2Arrived,
+                                             QString qVia3Name, int bIsVia3Valid, int bIsVia3Arrived,
+                                             QString qDestName, int bIsDestValid, int bIsDestArrived);
+    void signal_CalcRouteFinish(bool bIsCalcSuccess);
+    void signal_CalcRouteStatus(int bIsCalcEnd0, int bIsCalcSuccess0, int bIsCalcEnd1, int bIsCalcSuccess1,
+                                int bIsCalcEnd2, int bIsCalcSuccess2, int bIsCalcEnd3, int bIsCalcSuccess3);
+    void signal_RouteTimeAndDistance(QString qTolDist, QString qDistType, int iTolTime_h, int iTolTime_m);
+    void signal_StartReroute();
+    void signal_EndReroute();
+    void signal_NaviStart();
+    void signal_AddHome();
+public:
+    // The route notifications, run on the controller's thread with copies of what the phone sent.
+    void destAndViaInfo(const struct tagNIF_Dest_t &stDest);
+    void calcRouteFinish(int iResult);
+    void routeTimeAndDistance(int iTolDist, int iTolTime_h, int iTolTime_m);
+    void startReroute();
+    void endReroute();
 
     // ==== guidance ====
 public:
@@ -196,8 +284,6 @@ public:
     Q_INVOKABLE QString strGetNaviDir(int iPointKind);
     // Guidance changed: the next guide point and the guide point list, read from the phone.
     void updateTourInfo();
-    // Number and unit texts of a distance in metres, as the guidance panels show them.
-    void guideDistanceTexts(int iDistance, QString &qsNumber, QString &qsUnit);
 signals:
     void signal_UpdateGuideData(int iPointKind, QString qDistFromCar, QString qDistType, QString qRestDist,
                                 QString qRestType, int iRestTime_h, int iRestTime_m);
@@ -298,6 +384,8 @@ public:
     // kDistanceTextSize bytes: "0" "m" up to 0, metres up to 999, km with one decimal up to
     // 9949, whole km (at most 9999) from there. Nothing is written to a null buffer.
     void QML_converDistanceToString(qint32 iDistance, uchar *ucDistance, uchar *ucType);
+    // Number and unit texts of a distance in metres (QML_converDistanceToString as QStrings).
+    void distanceTexts(int iDistance, QString &qsNumber, QString &qsUnit);
     // A text longer than uiStrCount characters keeps its first uiStrCount - 1 and gets "....".
     Q_INVOKABLE QString QML_cutStringForDisplay(QString strSource, uint uiStrCount);
 

@@ -36,8 +36,15 @@ const Registration kRegistrations[] = {
     NOTIFY(NIF_Gid_PlugInLaneNotify, NIF_Gid_UpdateLaneNotifyCB),
 
     // ---- map view ----
+    NOTIFY(NIF_Map_PlugInPickUpNotify, NIF_Map_PickUpMapNameCB),
+    NOTIFY(NIF_Map_PlugInCarAngleNotify, NIF_Map_UpdateCarAngleCB),
 
     // ---- destination and route ----
+    NOTIFY(NIF_Cus_PlugInGetDestAndViaInfoNotify, NIF_Cus_GetDestAndViaInforCB),
+    NOTIFY(NIF_Cus_PlugInCalcFinishNotify, NIF_Cus_CalcRouteFinishCB),
+    NOTIFY(NIF_Cus_PlugInSelectOneCusNotify, NIF_Cus_GetRouteTimeAndDistanceCB),
+    NOTIFY(NIF_Cus_PlugInStartRerouteNotify, NIF_Cus_StartRerouteCB),
+    NOTIFY(NIF_Cus_PlugInEndRerouteNotify, NIF_Cus_EndRerouteCB),
 
     // ---- place search ----
 

@@ -124,8 +124,8 @@ void CTavrelControl::updateTourInfo()
         return;
     printf("---[tavrel]--2--NIF_Gid_UpdateTourInforCB---distance is %d.\n", stPoint.iDistFromCar);
 
-    guideDistanceTexts(stPoint.iDistFromCar, qsDistFromCar, qsDistType);
-    guideDistanceTexts(stPoint.iRestDist, qsRestDist, qsRestType);
+    distanceTexts(stPoint.iDistFromCar, qsDistFromCar, qsDistType);
+    distanceTexts(stPoint.iRestDist, qsRestDist, qsRestType);
     isPointKind = stPoint.iPointKind;
     isRestTime_h = stPoint.iRestTime_h;
     isRestTime_m = stPoint.iRestTime_m;
@@ -186,7 +186,7 @@ void CTavrelControl::QML_getGuideInfo(int iValue)
         const TourDataEntry &entry = astEntry[k];
         QString qDist;
         QString qDistType;
-        guideDistanceTexts(distanceBetween(entry.iDist, iCarRunDist), qDist, qDistType);
+        distanceTexts(distanceBetween(entry.iDist, iCarRunDist), qDist, qDistType);
         const QString qName = tavrel::fixedText(entry.acName);
         if (k == 0)
             emit signal_GetBigRouteInfo(got, entry.iPointKind, qName, qDist, qDistType);
@@ -272,11 +272,3 @@ QString CTavrelControl::strGetNaviDir(int iPointKind)
     return QLatin1String(kManeuverPrefix) + QLatin1String(guideImages(iPointKind).maneuver);
 }
 
-void CTavrelControl::guideDistanceTexts(int iDistance, QString &qsNumber, QString &qsUnit)
-{
-    uchar acNumber[kDistanceTextSize] = {};
-    uchar acUnit[kDistanceTextSize] = {};
-    QML_converDistanceToString(iDistance, acNumber, acUnit);
-    qsNumber = tavrel::fixedText(acNumber);
-    qsUnit = tavrel::fixedText(acUnit);
-}

@@ -153,7 +153,7 @@ void CTavrelControl::updateCrossView(bool bShow, const QByteArray &qbaImage, con
         return;
     QString qTolDist;
     QString qDistType;
-    guideDistanceTexts(iTolDist, qTolDist, qDistType);
+    distanceTexts(iTolDist, qTolDist, qDistType);
     emit signal_CrossViewSupdate(qViewName, qTolDist, qDistType, crossViewProgress(iTolDist, iRestDist));
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "ALLib_Tavrel.h"
+#include "FixedText.h"
 #include "PromptMessages.h"
 
 // ---- navigation stores and models ----
@@ -83,4 +84,13 @@ QString CTavrelControl::QML_cutStringForDisplay(QString strSource, uint uiStrCou
     if (keep > 0 && strSource.at(keep - 1).isHighSurrogate())
         --keep;
     return strSource.left(keep) + QStringLiteral("....");
+}
+
+void CTavrelControl::distanceTexts(int iDistance, QString &qsNumber, QString &qsUnit)
+{
+    uchar acNumber[kDistanceTextSize] = {};
+    uchar acUnit[kDistanceTextSize] = {};
+    QML_converDistanceToString(iDistance, acNumber, acUnit);
+    qsNumber = tavrel::fixedText(acNumber);
+    qsUnit = tavrel::fixedText(acUnit);
 }

@@ -1,0 +1,80 @@
+// Destination and route group of the phone-link service stand-in. NIF_Cus_GetCusStatus fills
+// the caller's record with the scripted one (nifsim::setRecord); the position handed to
+// NIF_Cus_SetDestByPos is written into the log line.
+#include "NIF.h"
+#include "NifSimCore.h"
+
+#include <string>
+
+using nifsim::core::Call;
+
+namespace {
+
+template <typename Callback>
+int registerNotify(const char *fn, void *context, Callback callback)
+{
+    return Call(fn).ptr(context).registration(context, reinterpret_cast<void (*)()>(callback));
+}
+
+std::string summary(const NaviPos *pos)
+{
+    if (!pos)
+        return "null";
+    return "{iLon=" + std::to_string(pos->iLon) + ", iLat=" + std::to_string(pos->iLat) + "}";
+}
+
+} // namespace
+
+extern "C" {
+
+int NIF_Cus_PlugInGetDestAndViaInfoNotify(void *context, NIF_Cus_DestAndViaCB callback)
+{
+    return registerNotify("NIF_Cus_PlugInGetDestAndViaInfoNotify", context, callback);
+}
+
+int NIF_Cus_PlugInCalcFinishNotify(void *context, NIF_Cus_CalcFinishCB callback)
+{
+    return registerNotify("NIF_Cus_PlugInCalcFinishNotify", context, callback);
+}
+
+int NIF_Cus_PlugInSelectOneCusNotify(void *context, NIF_Cus_RouteInfoCB callback)
+{
+    return registerNotify("NIF_Cus_PlugInSelectOneCusNotify", context, callback);
+}
+
+int NIF_Cus_PlugInStartRerouteNotify(void *context, NIF_Cus_RerouteCB callback)
+{
+    return registerNotify("NIF_Cus_PlugInStartRerouteNotify", context, callback);
+}
+
+int NIF_Cus_PlugInEndRerouteNotify(void *context, NIF_Cus_RerouteCB callback)
+{
+    return registerNotify("NIF_Cus_PlugInEndRerouteNotify", context, callback);
+}
+
+int NIF_Cus_SetDest(const char *name, int len) { return Call("NIF_Cus_SetDest").text(name, len).arg(len).done(); }
+
+int NIF_Cus_SetVia(unsigned short index, const char *name, int len)
+{
+    return Call("NIF_Cus_SetVia").arg(unsigned(index)).text(name, len).arg(len).done();
+}
+
+int NIF_Cus_DelDest(void) { return Call("NIF_Cus_DelDest").done(); }
+int NIF_Cus_DelVia(unsigned short index) { return Call("NIF_Cus_DelVia").arg(unsigned(index)).done(); }
+int NIF_Cus_GetDestAndViaInfo(void) { return Call("NIF_Cus_GetDestAndViaInfo").done(); }
+
+int NIF_Cus_SetDestByPos(NaviPos *pos, char *name)
+{
+    return Call("NIF_Cus_SetDestByPos").record(summary(pos)).text(name).done();
+}
+
+int NIF_Cus_StartCalc(int first, int second) { return Call("NIF_Cus_StartCalc").arg(first).arg(second).done(); }
+int NIF_Cus_CancelRoute(void) { return Call("NIF_Cus_CancelRoute").done(); }
+int NIF_Cus_SelectOneCus(unsigned short cond) { return Call("NIF_Cus_SelectOneCus").arg(unsigned(cond)).done(); }
+
+int NIF_Cus_GetCusStatus(RouteCalcStatus *status)
+{
+    return Call("NIF_Cus_GetCusStatus").ptr(status).done(status, status ? sizeof *status : 0);
+}
+
+} // extern "C"

@@ -1,0 +1,293 @@
+// Destination, via points and route calculation: the phone plans the route, the head unit
+// tells it where to go and turns its route notifications into signals. Owns the route status
+// flag that the other navigation screens read.
+#include "TavrelControl.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "ALLib_Tavrel.h"
+#include "ControllerThread.h"
+#include "FixedText.h"
+#include "PhoneCallbacks.h"
+#include "hmi/ScreenManager.h"
+
+int isCusStatus = 0;
+unsigned short usCusCalcCond = 0;
+int siFalseCount = 0;
+
+namespace {
+
+// Host screen on which every calculation result is passed on and nothing else changes.
+constexpr int kFormRouteResultsOnly = 24;
+// Failed results after which the calculation of all four routes has failed.
+constexpr int kAllRoutesFailed = 4;
+
+CTavrelControl *control()
+{
+    return CMultileton<CTavrelControl>::instance();
+}
+
+// One slot of the destination list as QML receives it.
+struct DestSlot {
+    QString qName;
+    int bIsValid = 0;
+    int bIsArrived = 0;
+};
+
+// Slot of a point type: via points 1..3 in slots 0..2, the destination in slot 3; -1 to skip.
+int destSlotOf(int iType)
+{
+    switch (iType) {
+    case NIF_DEST_TYPE_VIA1: return 0;
+    case NIF_DEST_TYPE_VIA2: return 1;
+    case NIF_DEST_TYPE_VIA3: return 2;
+    case NIF_DEST_TYPE_DEST: return 3;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+// ---- phone-link callbacks (service threads) ----
+
+void NIF_Cus_GetDestAndViaInforCB(void *, tagNIF_Dest_t *pstDest)
+{
+    if (!pstDest)
+        return;
+    tagNIF_Dest_t stDest;
+    std::memcpy(&stDest, pstDest, sizeof stDest);
+    tavrel::onControllerThread([stDest] { control()->destAndViaInfo(stDest); });
+}
+
+void NIF_Cus_CalcRouteFinishCB(void *, int iResult)
+{
+    tavrel::onControllerThread([iResult] { control()->calcRouteFinish(iResult); });
+}
+
+void NIF_Cus_GetRouteTimeAndDistanceCB(void *, tagNIF_CusInfo_t *pstInfo)
+{
+    if (!pstInfo)
+        return;
+    const tagNIF_CusInfo_t stInfo = *pstInfo;
+    tavrel::onControllerThread([stInfo] {
+        control()->routeTimeAndDistance(stInfo.iTolDist, stInfo.iTolTime_h, stInfo.iTolTime_m);
+    });
+}
+
+void NIF_Cus_StartRerouteCB(void *)
+{
+    tavrel::onControllerThread([] { control()->startReroute(); });
+}
+
+void NIF_Cus_EndRerouteCB(void *)
+{
+    tavrel::onControllerThread([] { control()->endReroute(); });
+}
+
+// ---- notifications on the controller's thread ----
+
+void CTavrelControl::destAndViaInfo(const tagNIF_Dest_t &stDest)
+{
+    DestSlot stSlot[4];
+    for (const DestEntry &entry : stDest.astEntry) {
+        const int slot = destSlotOf(entry.iType);
+        if (slot < 0)
+            continue;
+        stSlot[slot].qName = tavrel::fixedText(entry.acName);
+        stSlot[slot].bIsValid = entry.bIsValid;
+        stSlot[slot].bIsArrived = entry.bIsArrived;
+    }
+    emit signal_NIF_Cus_GetDestAndViaInforCB(stSlot[0].qName, stSlot[0].bIsValid, stSlot[0].bIsArrived,
+                                             stSlot[1].qName, stSlot[1].bIsValid, stSlot[1].bIsArrived,
+                                             stSlot[2].qName, stSlot[2].bIsValid, stSlot[2].bIsArrived,
+                                             stSlot[3].qName, stSlot[3].bIsValid, stSlot[3].bIsArrived);
+}
+
+void CTavrelControl::calcRouteFinish(int iResult)
+{
+    if (pScreenManager && pScreenManager->getCurrentFormId(false) == kFormRouteResultsOnly) {
+        emit signal_CalcRouteFinish(iResult != 0);
+        return;
+    }
+    if (iResult == 1) {
+        // The first route found ends the calculation; later successes are silent.
+        if (isCusStatus == 1) {
+            isCusStatus = 0;
+            emit signal_CalcRouteFinish(true);
+            siFalseCount = 0;
+        }
+    } else if (iResult == 0) {
+        emit signal_CalcRouteFinish(false);
+        if (++siFalseCount == kAllRoutesFailed) {
+            isCusStatus = 0;
+            siFalseCount = 0;
+        }
+    }
+}
+
+void CTavrelControl::routeTimeAndDistance(int iTolDist, int iTolTime_h, int iTolTime_m)
+{
+    QString qTolDist;
+    QString qDistType;
+    distanceTexts(iTolDist, qTolDist, qDistType);
+    emit signal_RouteTimeAndDistance(qTolDist, qDistType, iTolTime_h, iTolTime_m);
+}
+
+void CTavrelControl::startReroute()
+{
+    isCusStatus = 1;
+    emit signal_StartReroute();
+    emit signal_ChangeGuideStatus(false);
+}
+
+void CTavrelControl::endReroute()
+{
+    isCusStatus = 0;
+    iGuideOffsetvalue = 0;
+    emit signal_EndReroute();
+    emit signal_ChangeGuideStatus(true);
+}
+
+// ---- destination and via points ----
+
+int CTavrelControl::QML_NIF_Cus_SetDest(QString qDestName)
+{
+    const QByteArray name = qDestName.toUtf8();
+    return NIF_Cus_SetDest(name.constData(), name.size());
+}
+
+int CTavrelControl::QML_NIF_Cus_SetVia(ushort uIndex, QString qDestName)
+{
+    const QByteArray name = qDestName.toUtf8();
+    return NIF_Cus_SetVia(uIndex, name.constData(), name.size());
+}
+
+int CTavrelControl::QML_NIF_Cus_DelDest()
+{
+    return NIF_Cus_DelDest();
+}
+
+int CTavrelControl::QML_NIF_Cus_DelVia(int index)
+{
+    return NIF_Cus_DelVia(static_cast<unsigned short>(index));
+}
+
+int CTavrelControl::QML_NIF_Cus_GetDestAndViaInfo()
+{
+    return NIF_Cus_GetDestAndViaInfo();
+}
+
+int CTavrelControl::QML_NIF_Cus_SetDestByPos(int iIndex, int itype)
+{
+    int iLon = 0;
+    int iLat = 0;
+    QByteArray name;
+    if (itype == 0)
+        pALLib->markEntry(iIndex, iLon, iLat, name);
+    else if (itype == 1)
+        pALLib->historyEntry(iIndex, iLon, iLat, name);
+
+    NaviPos stPos = {iLon, iLat};
+    char acName[NIF_DEST_BY_POS_NAME_SIZE];
+    tavrel::copyFixedText(acName, name);   // cleared, at most 254 bytes, terminated
+    return NIF_Cus_SetDestByPos(&stPos, acName);
+}
+
+// ---- route calculation ----
+
+int CTavrelControl::QML_NIF_Cus_StartCalc()
+{
+    iGuideOffsetvalue = 0;
+    const int result = NIF_Cus_StartCalc(0, 1);
+    if (result == 0)
+        isCusStatus = 1;
+    bLaneIsShow = false;
+    return result;
+}
+
+int CTavrelControl::QML_NIF_Cus_CancelRoute()
+{
+    const int result = NIF_Cus_CancelRoute();
+    if (result == 0)
+        isCusStatus = 0;
+    return result;
+}
+
+void CTavrelControl::QML_SetCurrentType(int iCalcCond)
+{
+    usCusCalcCond = (iCalcCond >= 1 && iCalcCond <= 3) ? static_cast<unsigned short>(iCalcCond) : 0;
+}
+
+ushort CTavrelControl::QML_GetCurrentType()
+{
+    return usCusCalcCond;
+}
+
+int CTavrelControl::QML_NIF_Cus_SelectOneCus()
+{
+    return NIF_Cus_SelectOneCus(usCusCalcCond);
+}
+
+int CTavrelControl::QML_NIF_Cus_GetCusStatus()
+{
+    RouteCalcStatus status;
+    std::memset(&status, 0, sizeof status);
+    const int result = NIF_Cus_GetCusStatus(&status);
+    const RouteCalcEntry *r = status.astRoute;
+    emit signal_CalcRouteStatus(r[0].bIsCalcEnd, r[0].bIsCalcSuccess, r[1].bIsCalcEnd, r[1].bIsCalcSuccess,
+                                r[2].bIsCalcEnd, r[2].bIsCalcSuccess, r[3].bIsCalcEnd, r[3].bIsCalcSuccess);
+    return result;
+}
+
+int CTavrelControl::QML_GetCusStatus()
+{
+    return isCusStatus;
+}
+
+void CTavrelControl::QML_SetCusStatus(int iStatus)
+{
+    isCusStatus = iStatus;
+}
+
+void CTavrelControl::QML_NaviStart()
+{
+    emit signal_NaviStart();
+}
+
+void CTavrelControl::QML_AddHome()
+{
+    emit signal_AddHome();
+}
+
+// ---- stored places of the navigation library ----
+
+namespace {
+
+// Position and name of entry `index` of a store; false and a zero place outside its entries.
+template <typename Store>
+bool placeAt(const Store &store, int index, int &iLon, int &iLat, QByteArray &name)
+{
+    iLon = 0;
+    iLat = 0;
+    name.clear();
+    const auto *entry = store.entryAt(index);
+    if (!entry)
+        return false;
+    iLon = entry->iLon;
+    iLat = entry->iLat;
+    name = tavrel::fixedBytes(entry->acName);
+    return true;
+}
+
+} // namespace
+
+bool CALLib_Tavrel::markEntry(int index, int &iLon, int &iLat, QByteArray &name) const
+{
+    return placeAt(stUserMark, index, iLon, iLat, name);
+}
+
+bool CALLib_Tavrel::historyEntry(int index, int &iLon, int &iLat, QByteArray &name) const
+{
+    return placeAt(stHistoryDest, index, iLon, iLat, name);
+}
