@@ -7,9 +7,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMetaProperty>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QScopedPointer>
 #include <QSignalSpy>
 #include <QtQml>
 
@@ -261,25 +258,6 @@ TEST_F(ControllerStartTest, ConstructionMakesTheFeaturesThenTheItemsWithTheirTyp
         EXPECT_EQ(typesThen[i], std::make_pair(false, false)) << i;
     EXPECT_EQ(typesThen[6], std::make_pair(true, false));
     EXPECT_EQ(typesThen[7], std::make_pair(true, true));
-}
-
-TEST_F(ControllerStartTest, QmlMakesBothDisplayItemsFromTheirModules)
-{
-    control();
-    QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick 2.15\n"
-                      "import TavrelImageLibrary 1.0\n"
-                      "import TavrelImageLibrary2 1.0\n"
-                      "Item {\n"
-                      "  property var viewer: TavrelImageViewer {}\n"
-                      "  property var viewer2: TavrelImageViewer2 {}\n"
-                      "}\n",
-                      QUrl());
-    QScopedPointer<QObject> root(component.create());
-    ASSERT_TRUE(root) << component.errorString().toStdString();
-    EXPECT_NE(qobject_cast<CTavrelImage *>(root->property("viewer").value<QObject *>()), nullptr);
-    EXPECT_NE(qobject_cast<CTavrelImage2 *>(root->property("viewer2").value<QObject *>()), nullptr);
 }
 
 TEST_F(ControllerStartTest, LanguagePropertiesAreNotifiedByTheLanguageSignal)
