@@ -55,14 +55,14 @@ QImage paintItem(QQuickPaintedItem &item, QSize size, QRgb background = kSentine
 
 // ---- CTavrelImage ----
 
-// A 400 x 480 RGB 5-6-5 buffer whose every pixel differs from its neighbours, seeded so that
+// A 400 x 480 RGB 5-6-5 buffer whose every pixel differs from its neighbours, numbered so that
 // two buffers differ everywhere.
-std::vector<quint16> patternBuffer(unsigned seed)
+std::vector<quint16> patternBuffer(unsigned variant)
 {
     std::vector<quint16> pixels(CTavrelImage::ImageWidth * CTavrelImage::ImageHeight);
     for (int y = 0; y < CTavrelImage::ImageHeight; ++y)
         for (int x = 0; x < CTavrelImage::ImageWidth; ++x)
-            pixels[y * CTavrelImage::ImageWidth + x] = static_cast<quint16>((x * 131u + y * 7919u + seed * 40503u) & 0xffff);
+            pixels[y * CTavrelImage::ImageWidth + x] = static_cast<quint16>((x * 131u + y * 7919u + variant * 40503u) & 0xffff);
     return pixels;
 }
 
