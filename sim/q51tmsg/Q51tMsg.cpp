@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -45,6 +46,8 @@ q51t_word_t textWord(const json &v)
         return copyText(v.get<std::string>());
     if (v.is_boolean())
         return copyText(v.get<bool>() ? "1" : "0");
+    if (v.is_number_unsigned())
+        return copyText(std::to_string(v.get<unsigned long long>()));
     if (v.is_number_integer())
         return copyText(std::to_string(v.get<long long>()));
     if (v.is_number())
@@ -54,10 +57,20 @@ q51t_word_t textWord(const json &v)
 
 q51t_word_t intWord(const json &v)
 {
-    if (v.is_number_integer())
-        return static_cast<q51t_word_t>(v.get<long long>());
-    if (v.is_number())
-        return static_cast<q51t_word_t>(static_cast<long long>(v.get<double>()));
+    // A number the word cannot hold gives 0 (converting it would be undefined).
+    if (v.is_number_unsigned()) {
+        const unsigned long long u = v.get<unsigned long long>();
+        return u <= static_cast<unsigned long long>(INTPTR_MAX) ? static_cast<q51t_word_t>(u) : 0;
+    }
+    if (v.is_number_integer()) {
+        const long long i = v.get<long long>();
+        return i >= INTPTR_MIN && i <= INTPTR_MAX ? static_cast<q51t_word_t>(static_cast<intptr_t>(i)) : 0;
+    }
+    if (v.is_number()) {
+        const double d = v.get<double>();
+        const bool fits = d > static_cast<double>(INTPTR_MIN) - 1.0 && d < static_cast<double>(INTPTR_MAX);
+        return fits ? static_cast<q51t_word_t>(static_cast<intptr_t>(d)) : 0;
+    }
     if (v.is_boolean())
         return v.get<bool>() ? 1 : 0;
     if (v.is_string())
@@ -128,6 +141,15 @@ void registerKind(const Schema *schema)
 {
     std::lock_guard<std::mutex> lock(kindsMutex());
     kinds()[schema->kind] = schema;
+}
+
+std::vector<const Schema *> registeredKinds()
+{
+    std::lock_guard<std::mutex> lock(kindsMutex());
+    std::vector<const Schema *> all;
+    for (const auto &kind : kinds())
+        all.push_back(kind.second);
+    return all;
 }
 
 } // namespace q51tsim

@@ -5,12 +5,15 @@
 //  - Text:  the key's string value, copied as NUL-terminated UTF-8; a number or a boolean is
 //           stored as its decimal text ("12", "1.5", "1"/"0"); a missing key or null gives a
 //           null word.
-//  - Int:   the key's integer value (a numeric string is read with atoi); missing gives 0.
+//  - Int:   the key's integer value (a numeric string is read with atoi, a fraction is cut
+//           towards zero); missing gives 0, and so does a number outside the word's range.
 //  - Items: the key's array of objects, each parsed with the item schema into an item record;
 //           the array's length is stored in the word before the first item. Missing gives a
 //           null word.
 // Keys not in the table are ignored.
 #pragma once
+
+#include <vector>
 
 namespace q51tsim {
 
@@ -34,6 +37,8 @@ struct Schema {
 
 // Makes a kind known to q51t_parse_json_msg. A later schema for the same kind replaces it.
 void registerKind(const Schema *schema);
+// Every kind known to q51t_parse_json_msg, in the order of their kind numbers.
+std::vector<const Schema *> registeredKinds();
 
 // Registers a table of kinds when the library loads: one static instance per kinds file.
 struct KindRegistrar {

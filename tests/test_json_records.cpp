@@ -1,0 +1,325 @@
+// The JSON message library: JSON texts into records of pointer-sized words, driven by the
+// schema table of each kind, read back with the word accessors; and the registered tables.
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Q51tSchema.h"
+#include "q51tmsg.h"
+
+namespace {
+
+using q51tsim::Field;
+using q51tsim::Schema;
+using q51tsim::WordType;
+
+// A kind of this test's own, with items that hold items:
+// {"result": "0", "total": 2, "title": "...", "flag": true,
+//  "albums": [{"name": "...", "tracks": 12, "tags": [{"tag": "..."}, ...]}, ...]}
+// Word 4 belongs to no field and stays empty.
+const Field kTagFields[] = {
+    {0, "tag", WordType::Text, nullptr},
+};
+const Schema kTag = Q51T_SCHEMA(0, 1, kTagFields);
+
+const Field kAlbumFields[] = {
+    {0, "name", WordType::Text, nullptr},
+    {1, "tracks", WordType::Int, nullptr},
+    {2, "tags", WordType::Items, &kTag},
+};
+const Schema kAlbum = Q51T_SCHEMA(0, 3, kAlbumFields);
+
+const Field kTestFields[] = {
+    {0, "result", WordType::Text, nullptr},
+    {1, "total", WordType::Int, nullptr},
+    {2, "albums", WordType::Items, &kAlbum},
+    {3, "title", WordType::Text, nullptr},
+    {5, "flag", WordType::Text, nullptr},
+};
+const int kTestKind = 9001;
+const Schema kTestSchema = Q51T_SCHEMA(kTestKind, 6, kTestFields);
+const q51tsim::Schema *const kTestKinds[] = {&kTestSchema};
+const q51tsim::KindRegistrar kRegistrar(kTestKinds);
+
+enum Word { Result = 0, Total = 1, Albums = 2, Title = 3, Unused = 4, Flag = 5 };
+
+// A parsed record of the test kind, released when the object goes.
+struct Record {
+    explicit Record(const char *json) : result(q51t_parse_json_msg(json, &record, kTestKind)) {}
+    ~Record() { q51t_delete_json_msg(record); }
+    Record(const Record &) = delete;
+    Record &operator=(const Record &) = delete;
+
+    std::string text(int word) const
+    {
+        const char *t = q51t_text(record, word);
+        return t ? t : "<null>";
+    }
+
+    void *record = nullptr;
+    int result;
+};
+
+TEST(JsonRecordTest, ParsesTextsIntegersAndNestedItems)
+{
+    Record r(R"({"result": "0", "total": 2, "title": "北京 Music", "flag": "yes",
+                 "albums": [{"name": "第一", "tracks": 12, "tags": [{"tag": "pop"}, {"tag": "rock"}]},
+                            {"name": "second", "tracks": 0}],
+                 "ignored": [1, 2, 3]})");
+    ASSERT_EQ(r.result, 0);
+    ASSERT_NE(r.record, nullptr);
+    EXPECT_EQ(r.text(Result), "0");
+    EXPECT_EQ(q51t_int(r.record, Total), 2);
+    EXPECT_EQ(r.text(Title), "北京 Music");
+    EXPECT_EQ(r.text(Flag), "yes");
+    EXPECT_EQ(q51t_int(r.record, Unused), 0);
+
+    const q51t_word_t *albums = q51t_items(r.record, Albums);
+    ASSERT_EQ(q51t_item_count(albums), 2);
+    const void *first = q51t_item(albums, 0, kAlbum.words);
+    const void *second = q51t_item(albums, 1, kAlbum.words);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_STREQ(q51t_text(first, 0), "第一");
+    EXPECT_EQ(q51t_int(first, 1), 12);
+    EXPECT_STREQ(q51t_text(second, 0), "second");
+    EXPECT_EQ(q51t_items(second, 2), nullptr);   // no "tags" in the second album
+
+    const q51t_word_t *tags = q51t_items(first, 2);
+    ASSERT_EQ(q51t_item_count(tags), 2);
+    EXPECT_STREQ(q51t_text(q51t_item(tags, 0, kTag.words), 0), "pop");
+    EXPECT_STREQ(q51t_text(q51t_item(tags, 1, kTag.words), 0), "rock");
+}
+
+// One value under a Text key and under an Int key, and what each word then holds.
+struct ValueCase {
+    const char *name;
+    const char *value;   // JSON text of the value; null: the key is missing
+    const char *text;    // the Text word, "<null>" for a null word
+    intptr_t integer;    // the Int word
+};
+
+void PrintTo(const ValueCase &c, std::ostream *os) { *os << c.name; }
+
+const ValueCase kValueCases[] = {
+    {"String", R"("abc")", "abc", 0},
+    {"NumericString", R"("42")", "42", 42},
+    {"NegativeNumericString", R"("-7")", "-7", -7},
+    {"StringWithTrailingText", R"("12km")", "12km", 12},
+    {"Integer", "12", "12", 12},
+    {"NegativeInteger", "-5", "-5", -5},
+    {"Zero", "0", "0", 0},
+    {"Fraction", "1.5", "1.5", 1},
+    {"LargeUnsigned", "18446744073709551615", "18446744073709551615", 0},
+    {"HugeFraction", "1e300", "1e+300", 0},
+    {"NegativeHugeFraction", "-1e300", "-1e+300", 0},
+    {"True", "true", "1", 1},
+    {"False", "false", "0", 0},
+    {"Null", "null", "<null>", 0},
+    {"Missing", nullptr, "<null>", 0},
+    {"Object", R"({"a": 1})", "<null>", 0},
+    {"Array", "[1]", "<null>", 0},
+    {"EmptyString", R"("")", "", 0},
+    {"EscapedText", R"("a\"b\u00e9")", "a\"b\xc3\xa9", 0},
+};
+
+class ValueTest : public ::testing::TestWithParam<ValueCase>
+{
+};
+
+TEST_P(ValueTest, TextAndIntWordsFollowTheValue)
+{
+    const ValueCase &c = GetParam();
+    const std::string json = c.value ? std::string(R"({"title": )") + c.value + R"(, "total": )" + c.value + "}"
+                                     : std::string("{}");
+    Record r(json.c_str());
+    ASSERT_EQ(r.result, 0) << json;
+    EXPECT_EQ(r.text(Title), c.text);
+    EXPECT_EQ(q51t_int(r.record, Total), c.integer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ValueTest, ::testing::ValuesIn(kValueCases),
+                         [](const ::testing::TestParamInfo<ValueCase> &info) { return std::string(info.param.name); });
+
+TEST(JsonRecordTest, MissingKeysGiveEmptyWords)
+{
+    Record r("{}");
+    ASSERT_EQ(r.result, 0);
+    for (int w = 0; w < kTestSchema.words; ++w)
+        EXPECT_EQ(q51t_int(r.record, w), 0) << "word " << w;
+    EXPECT_EQ(q51t_items(r.record, Albums), nullptr);
+    EXPECT_EQ(q51t_item_count(q51t_items(r.record, Albums)), 0);
+    EXPECT_EQ(q51t_item(q51t_items(r.record, Albums), 0, kAlbum.words), nullptr);
+}
+
+TEST(JsonRecordTest, ItemArraysHoldWhatTheyHaveAndNothingOutside)
+{
+    // An empty list is a list of 0 items, not a missing one.
+    Record empty(R"({"albums": []})");
+    ASSERT_EQ(empty.result, 0);
+    EXPECT_NE(q51t_items(empty.record, Albums), nullptr);
+    EXPECT_EQ(q51t_item_count(q51t_items(empty.record, Albums)), 0);
+    EXPECT_EQ(q51t_item(q51t_items(empty.record, Albums), 0, kAlbum.words), nullptr);
+
+    // A list that is not an array is missing; an entry that is not an object is an empty item.
+    Record notArray(R"({"albums": {"name": "x"}})");
+    ASSERT_EQ(notArray.result, 0);
+    EXPECT_EQ(q51t_items(notArray.record, Albums), nullptr);
+
+    // "total" claims more than the list holds: the count comes from the list.
+    Record mixed(R"({"total": 9, "albums": [{"name": "a"}, 5, "b", null, {"name": "e"}]})");
+    ASSERT_EQ(mixed.result, 0);
+    const q51t_word_t *albums = q51t_items(mixed.record, Albums);
+    ASSERT_EQ(q51t_item_count(albums), 5);
+    EXPECT_STREQ(q51t_text(q51t_item(albums, 0, kAlbum.words), 0), "a");
+    for (int i = 1; i <= 3; ++i) {
+        const void *item = q51t_item(albums, i, kAlbum.words);
+        ASSERT_NE(item, nullptr);
+        for (int w = 0; w < kAlbum.words; ++w)
+            EXPECT_EQ(q51t_int(item, w), 0) << "item " << i << " word " << w;
+    }
+    EXPECT_STREQ(q51t_text(q51t_item(albums, 4, kAlbum.words), 0), "e");
+    for (int outside : {-1, 5, 9, 1 << 30})
+        EXPECT_EQ(q51t_item(albums, outside, kAlbum.words), nullptr) << outside;
+}
+
+TEST(JsonRecordTest, AccessorsAcceptNull)
+{
+    EXPECT_EQ(q51t_text(nullptr, 3), nullptr);
+    EXPECT_EQ(q51t_int(nullptr, 3), 0);
+    EXPECT_EQ(q51t_items(nullptr, 3), nullptr);
+    EXPECT_EQ(q51t_item_count(nullptr), 0);
+    EXPECT_EQ(q51t_item(nullptr, 0, 3), nullptr);
+    q51t_delete_json_msg(nullptr);
+}
+
+// ---- failures: a non-zero result, nothing stored ----
+
+struct FailureCase {
+    const char *name;
+    const char *json;
+    int kind;
+};
+
+void PrintTo(const FailureCase &c, std::ostream *os) { *os << c.name; }
+
+const FailureCase kFailureCases[] = {
+    {"InvalidJson", R"({"result": "0")", kTestKind},
+    {"TrailingGarbage", R"({"result": "0"} x)", kTestKind},
+    {"EmptyText", "", kTestKind},
+    {"ArrayRoot", R"([{"result": "0"}])", kTestKind},
+    {"StringRoot", R"("result")", kTestKind},
+    {"NumberRoot", "0", kTestKind},
+    {"NullRoot", "null", kTestKind},
+    {"InvalidUtf8", "{\"title\": \"\xff\xfe\"}", kTestKind},
+    {"UnknownKind", R"({"result": "0"})", 424242},
+    {"KindZero", R"({"result": "0"})", 0},
+    {"NullText", nullptr, kTestKind},
+};
+
+class FailureTest : public ::testing::TestWithParam<FailureCase>
+{
+};
+
+TEST_P(FailureTest, FailsAndStoresNothing)
+{
+    const FailureCase &c = GetParam();
+    int marker = 0;
+    void *record = &marker;
+    EXPECT_NE(q51t_parse_json_msg(c.json, &record, c.kind), 0);
+    EXPECT_EQ(record, &marker);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailureTest, ::testing::ValuesIn(kFailureCases),
+                         [](const ::testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
+
+TEST(JsonRecordTest, NullRecordPointerFails)
+{
+    EXPECT_NE(q51t_parse_json_msg(R"({"result": "0"})", nullptr, kTestKind), 0);
+}
+
+// Every text, item array and nested array is released with its record; with leak detection
+// on, the sanitizer build reports anything left behind.
+TEST(JsonRecordTest, DeleteReleasesEverything)
+{
+    std::string json = R"({"result": "0", "title": "t", "flag": false, "albums": [)";
+    for (int i = 0; i < 50; ++i) {
+        json += (i ? "," : "");
+        json += R"({"name": "album )" + std::to_string(i) + R"(", "tracks": "3", "tags": [{"tag": "a"}, {"tag": 1}, {}]})";
+    }
+    json += "]}";
+    for (int round = 0; round < 20; ++round) {
+        void *record = nullptr;
+        ASSERT_EQ(q51t_parse_json_msg(json.c_str(), &record, kTestKind), 0);
+        ASSERT_EQ(q51t_item_count(q51t_items(record, Albums)), 50);
+        q51t_delete_json_msg(record);
+    }
+}
+
+// ---- the registered tables ----
+
+// Problems of one schema and the item schemas below it: a word outside the record, two fields
+// on one word (the second would leak the first's memory), an item list without item schema.
+void checkSchema(const Schema &schema, const std::string &where, std::vector<std::string> &problems)
+{
+    if (schema.words <= 0)
+        problems.push_back(where + ": no words");
+    if (!schema.fields && schema.fieldCount > 0)
+        problems.push_back(where + ": no field table");
+    std::set<int> used;
+    for (int f = 0; f < schema.fieldCount && schema.fields; ++f) {
+        const Field &field = schema.fields[f];
+        const std::string name = where + "." + (field.key ? field.key : "<no key>");
+        if (!field.key)
+            problems.push_back(name + ": no key");
+        if (field.word < 0 || field.word >= schema.words)
+            problems.push_back(name + ": word " + std::to_string(field.word) + " outside " +
+                               std::to_string(schema.words) + " words");
+        if (!used.insert(field.word).second)
+            problems.push_back(name + ": word " + std::to_string(field.word) + " used twice");
+        if (field.type == WordType::Items) {
+            if (!field.items)
+                problems.push_back(name + ": item list without item schema");
+            else if (field.items == &schema)
+                problems.push_back(name + ": items of their own kind");
+            else
+                checkSchema(*field.items, name, problems);
+        } else if (field.items) {
+            problems.push_back(name + ": item schema on a word that is no item list");
+        }
+    }
+}
+
+TEST(JsonRecordTest, EveryRegisteredKindKeepsItsFieldsInsideItsWords)
+{
+    const std::vector<const Schema *> kinds = q51tsim::registeredKinds();
+    bool sawTestKind = false;
+    int previous = 0;
+    std::vector<std::string> problems;
+    for (const Schema *kind : kinds) {
+        ASSERT_NE(kind, nullptr);
+        const std::string where = "kind " + std::to_string(kind->kind);
+        if (kind->kind <= 0)
+            problems.push_back(where + ": not a kind number");
+        if (kind->kind <= previous && kind != kinds.front())
+            problems.push_back(where + ": out of order");
+        previous = kind->kind;
+        sawTestKind = sawTestKind || kind == &kTestSchema;
+        checkSchema(*kind, where, problems);
+    }
+    EXPECT_TRUE(sawTestKind);
+    EXPECT_EQ(problems, std::vector<std::string>());
+
+    // The check itself finds a field beyond the words and a word used twice.
+    const Field bad[] = {{0, "a", WordType::Text, nullptr}, {0, "b", WordType::Int, nullptr},
+                         {2, "c", WordType::Items, &kTag}, {3, "d", WordType::Text, nullptr}};
+    const Schema badSchema = Q51T_SCHEMA(1, 3, bad);
+    std::vector<std::string> found;
+    checkSchema(badSchema, "bad", found);
+    EXPECT_EQ(found, (std::vector<std::string>{"bad.b: word 0 used twice", "bad.d: word 3 outside 3 words"}));
+}
+
+} // namespace
