@@ -29,6 +29,11 @@ protected:
         s_root = new tavreltest::TempRoot;
         s_ctl = CMultileton<CTavrelControl>::instance();
     }
+    static void TearDownTestSuite()
+    {
+        delete s_root;
+        s_root = nullptr;
+    }
 
     void SetUp() override
     {
