@@ -12,6 +12,7 @@
 #include "HmiSim.h"
 #include "InteractionSim.h"
 #include "NifSim.h"
+#include "NifTestSupport.h"
 #include "TestSupport.h"
 
 namespace {
@@ -51,14 +52,6 @@ tavreltest::TempRoot *EntryTest::s_root = nullptr;
 void *EntryTest::s_library = nullptr;
 CreateFn EntryTest::s_create = nullptr;
 DestroyFn EntryTest::s_destroy = nullptr;
-
-std::vector<std::string> registrationNames()
-{
-    std::vector<std::string> names;
-    for (const nifsim::Registration &r : nifsim::registrations())
-        names.push_back(r.name);
-    return names;
-}
 
 } // namespace
 
@@ -129,10 +122,13 @@ TEST_F(EntryTest, CreateStartsTheLinkPublishesTheControllerAndCallsTheLoader)
 TEST_F(EntryTest, SecondCreateReusesTheControllerAndRepeatsTheStart)
 {
     ASSERT_NE(s_create, nullptr);
+    nifsim::reset();
     QQmlEngine first;
     LoaderLog loader1;
     s_create(first.rootContext(), QStringLiteral("ctl"), loaderCallback, &loader1);
     QObject *c1 = first.rootContext()->contextProperty(QStringLiteral("ctl")).value<QObject *>();
+    const std::vector<std::string> firstRegistrations = tavreltest::registrationNames();
+    ASSERT_FALSE(firstRegistrations.empty());
 
     s_destroy();   // does nothing
 
@@ -153,5 +149,6 @@ TEST_F(EntryTest, SecondCreateReusesTheControllerAndRepeatsTheStart)
     EXPECT_EQ(hmisim::processLog(), std::vector<std::string>{"zel_cas_get_proc_state(\"app-Kesto-Link\")"});
     EXPECT_EQ(nifsim::callLog().front(), "NIF_Init()");
     EXPECT_EQ(interactionsim::clientStarts(), startsBefore + 1);
-    EXPECT_EQ(registrationNames().size(), nifsim::registrations().size());
+    // Every notification is registered again, in the same order.
+    EXPECT_EQ(tavreltest::registrationNames(), firstRegistrations);
 }

@@ -13,6 +13,7 @@
 #include "NifSim.h"
 #include "PhoneCallbacks.h"
 #include "TavrelControl.h"
+#include "ControllerTest.h"
 #include "TestSupport.h"
 
 namespace {
@@ -21,19 +22,9 @@ using TourUpdateFn = void (*)(void *);
 using PosNameFn = void (*)(void *, char *);
 using ArriveFn = void (*)(void *, int, char *);
 
-class GuidanceTest : public ::testing::Test
+class GuidanceTest : public tavreltest::ControllerTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_root = new tavreltest::TempRoot;
-        s_ctl = CMultileton<CTavrelControl>::instance();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_root;
-        s_root = nullptr;
-    }
 
     void SetUp() override
     {
@@ -79,13 +70,9 @@ protected:
         return v;
     }
 
-    static tavreltest::TempRoot *s_root;
-    static CTavrelControl *s_ctl;
-    CTavrelControl *const ctl = s_ctl;
+    CTavrelControl *const ctl = s_control;
 };
 
-tavreltest::TempRoot *GuidanceTest::s_root = nullptr;
-CTavrelControl *GuidanceTest::s_ctl = nullptr;
 
 QVariantList only(const QSignalSpy &spy)
 {

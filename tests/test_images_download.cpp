@@ -22,6 +22,7 @@
 #include "NifSim.h"
 #include "RequestIds.h"
 #include "TavrelControl.h"
+#include "ControllerTest.h"
 #include "TestSupport.h"
 #include "UfsFiles.h"
 
@@ -30,15 +31,9 @@ void NIF_NET_GetImageDataCBForPlayer(void *context, int reqID, char *data, int l
 
 namespace {
 
-class ImagesTest : public ::testing::Test
+class ImagesTest : public tavreltest::ControllerTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_root = new tavreltest::TempRoot;
-        s_control = CMultileton<CTavrelControl>::instance();
-    }
-    static void TearDownTestSuite() { delete s_root; }
 
     void SetUp() override
     {
@@ -94,12 +89,8 @@ protected:
         return QDir(tmp()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
-    static tavreltest::TempRoot *s_root;
-    static CTavrelControl *s_control;
 };
 
-tavreltest::TempRoot *ImagesTest::s_root = nullptr;
-CTavrelControl *ImagesTest::s_control = nullptr;
 
 using Result = std::pair<int, QString>;
 

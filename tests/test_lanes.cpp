@@ -13,6 +13,7 @@
 #include "PhoneCallbacks.h"
 #include "TavrelControl.h"
 #include "TavrelImage.h"
+#include "ControllerTest.h"
 #include "TestSupport.h"
 
 namespace {
@@ -23,19 +24,9 @@ using EEyeFn = void (*)(void *, int);
 
 using LaneBytes = std::array<unsigned char, 8>;
 
-class LanesTest : public ::testing::Test
+class LanesTest : public tavreltest::ControllerTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_root = new tavreltest::TempRoot;
-        s_ctl = CMultileton<CTavrelControl>::instance();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_root;
-        s_root = nullptr;
-    }
 
     void SetUp() override
     {
@@ -83,13 +74,9 @@ protected:
         return spy.count() == 1 ? spy.at(0) : QVariantList();
     }
 
-    static tavreltest::TempRoot *s_root;
-    static CTavrelControl *s_ctl;
-    CTavrelControl *const ctl = s_ctl;
+    CTavrelControl *const ctl = s_control;
 };
 
-tavreltest::TempRoot *LanesTest::s_root = nullptr;
-CTavrelControl *LanesTest::s_ctl = nullptr;
 
 // A junction view of the service: its own pixel buffer and record.
 struct ServiceView {

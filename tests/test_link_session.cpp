@@ -13,19 +13,14 @@
 #include "LinkSessionState.h"
 #include "NifSim.h"
 #include "TavrelControl.h"
+#include "ControllerTest.h"
 #include "TestSupport.h"
 
 namespace {
 
-class LinkSessionTest : public ::testing::Test
+class LinkSessionTest : public tavreltest::ControllerTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_root = new tavreltest::TempRoot;
-        s_control = CMultileton<CTavrelControl>::instance();
-    }
-    static void TearDownTestSuite() { delete s_root; }
 
     void SetUp() override
     {
@@ -39,24 +34,12 @@ protected:
         iCurrentPlayApp = 0;
     }
 
-    static tavreltest::TempRoot *s_root;
-    static CTavrelControl *s_control;
 };
 
-tavreltest::TempRoot *LinkSessionTest::s_root = nullptr;
-CTavrelControl *LinkSessionTest::s_control = nullptr;
 
 using SessionCB = void (*)(void *);
 using ValueCB = void (*)(void *, int);
 using SourceCtrlCB = void (*)(int);
-
-std::vector<std::string> registrationNames()
-{
-    std::vector<std::string> names;
-    for (const nifsim::Registration &r : nifsim::registrations())
-        names.push_back(r.name);
-    return names;
-}
 
 } // namespace
 
@@ -68,7 +51,7 @@ TEST_F(LinkSessionTest, SessionNotificationsAreRegisteredFirstAndInOrder)
         "NIF_Link_PlugInSourceCtrlPlayNotify", "NIF_Link_PlugInSourceCtrlPauseNotify",
         "NIF_Link_PlugInSourceCtrlStopNotify", "NIF_PlugInPipeChgNotify",
     };
-    const std::vector<std::string> names = registrationNames();
+    const std::vector<std::string> names = tavreltest::registrationNames();
     ASSERT_GE(names.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + expected.size()), expected);
     // NIF_Init comes before every registration.

@@ -20,6 +20,7 @@
 #include "NIF.h"
 #include "NifSim.h"
 #include "TavrelControl.h"
+#include "ControllerTest.h"
 #include "TestSupport.h"
 
 namespace {
@@ -31,15 +32,9 @@ using FinishCB = void (*)(void *, int, char *, unsigned int);
 const char kLocalVersion[] = "./qml_link/version.ini";
 const char kSavedVersion[] = "/var/cache/version.ini";
 
-class VersionTest : public ::testing::Test
+class VersionTest : public tavreltest::ControllerTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_root = new tavreltest::TempRoot;
-        s_control = CMultileton<CTavrelControl>::instance();
-    }
-    static void TearDownTestSuite() { delete s_root; }
 
     void SetUp() override
     {
@@ -69,12 +64,8 @@ protected:
         return QSettings(s_root->file(kSavedVersion), QSettings::IniFormat).value("version").toString();
     }
 
-    static tavreltest::TempRoot *s_root;
-    static CTavrelControl *s_control;
 };
 
-tavreltest::TempRoot *VersionTest::s_root = nullptr;
-CTavrelControl *VersionTest::s_control = nullptr;
 
 } // namespace
 
