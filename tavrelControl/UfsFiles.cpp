@@ -74,6 +74,8 @@ int UFS_Open(const char *path, int mode, int)
     if (fd < 0) {
         const int error = errno;
         std::printf("[%s,%ld] path:%s , Handle: %ld \n", "UFS_Open", 72L, path, -1L);
+        // The error goes to standard error, unbuffered: the line above must reach the log first.
+        std::fflush(stdout);
         errno = error;
         std::perror("UFS_Open NG");
         return -1;

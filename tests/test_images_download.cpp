@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +28,9 @@
 #include "ControllerTest.h"
 #include "TestSupport.h"
 #include "UfsFiles.h"
+
+// File names in failure messages as text, not as the bytes of the string.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 // The download's answer callback, as the service calls it.
 void NIF_NET_GetImageDataCBForPlayer(void *context, int reqID, char *data, int len);
@@ -283,6 +289,26 @@ TEST_F(ImagesTest, NeverWritesThroughALinkOrIntoAnythingButAPlainFile)
     EXPECT_EQ(readFile(tmp("hard")), QByteArray("NEW"));
 }
 
+TEST_F(ImagesTest, DotNamesNeverNameTheFolderOrItsParent)
+{
+    // The folder is missing when the request is made (so the existence check lets it through)
+    // and back when the answer comes.
+    struct Case {
+        const char *url;
+        const char *name;
+    };
+    const Case cases[] = {{"http://host/..jpg", "."}, {"http://host/...jpg", ".."}};
+    for (const Case &c : cases) {
+        ASSERT_TRUE(QDir(tmp()).removeRecursively());
+        const int id = request(QString::fromLatin1(c.url));
+        ASSERT_NE(id, -1) << c.url;
+        ASSERT_TRUE(QDir().mkpath(tmp()));
+        EXPECT_EQ(answer(id, "EVIL"), Result(-3, tmp(QString::fromLatin1(c.name)))) << c.url;
+        EXPECT_TRUE(folderEntries().isEmpty()) << folderEntries().join(',').toStdString();
+        EXPECT_TRUE(QFileInfo(tmp()).isDir());
+    }
+}
+
 TEST_F(ImagesTest, FailedWriteIsReportedAndLeavesNoIncompleteFile)
 {
     const int id = request("http://host/big.jpg");
@@ -399,6 +425,37 @@ TEST_F(ImagesTest, UfsOpenModesGiveTheirFlags)
 
     EXPECT_EQ(UFS_Open(nullptr, 0x4, 0), -1);
     EXPECT_EQ(UFS_Open("", 0x4, 0), -1);
+}
+
+TEST_F(ImagesTest, FailedOpenLogsThePathThenTheSystemError)
+{
+    const QByteArray path = bytes(tmp("no-such-folder/file"));
+    // Standard output and standard error both go to one file while UFS_Open runs, so that the
+    // order of the two lines shows as a log reader sees it.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    FILE *capture = std::tmpfile();
+    ASSERT_NE(capture, nullptr);
+    const int savedOut = dup(1), savedErr = dup(2);
+    dup2(fileno(capture), 1);
+    dup2(fileno(capture), 2);
+    const int fd = UFS_Open(path.constData(), 0x2, 0);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    dup2(savedOut, 1);
+    dup2(savedErr, 2);
+    close(savedOut);
+    close(savedErr);
+
+    std::rewind(capture);
+    std::string logged;
+    for (int ch; (ch = std::fgetc(capture)) != EOF;)
+        logged += char(ch);
+    std::fclose(capture);
+
+    EXPECT_EQ(fd, -1);
+    EXPECT_EQ(logged, "[UFS_Open,72] path:" + path.toStdString() + " , Handle: -1 \n" + "UFS_Open NG: " +
+                          std::strerror(ENOENT) + "\n");
 }
 
 TEST_F(ImagesTest, UfsReadWriteAndCloseResults)
