@@ -14,6 +14,11 @@ void NIF_Link_SourceCtrlPauseCB(int iValue);
 void NIF_Link_SourceCtrlStopCB(int iValue);
 void NIF_PipeChangeCB(void *context);
 
+// ==== images and files ====
+// Answers of image downloads: `len` bytes of image data.
+void NIF_NET_GetImageDataCB(void *context, int reqID, char *data, int len);
+void NIF_NET_GetImageDataCBForPlayer(void *context, int reqID, char *data, int len);
+
 // ==== version and upgrade ====
 void NIF_Ver_CheckUpgradePkgCB(void *context, int bHasUpgradePkg, int iProdKind, char *upgradeVerNo,
                                unsigned int iPkgSize, int bIsLocal);

@@ -13,6 +13,7 @@
 
 #include "ControllerThread.h"
 #include "NIF.h"
+#include "PhoneCallbacks.h"
 #include "RequestIds.h"
 #include "SystemPaths.h"
 #include "UfsFiles.h"
@@ -25,9 +26,6 @@ struct TAVREL_IMAGE_REQ_t {
 
 // Every download requested since the last QML_NIF_NET_DeleteImage(), in request order.
 std::vector<TAVREL_IMAGE_REQ_t> vecImageReqItem;
-
-void NIF_NET_GetImageDataCB(void *context, int reqID, char *data, int len);
-void NIF_NET_GetImageDataCBForPlayer(void *context, int reqID, char *data, int len);
 
 namespace {
 

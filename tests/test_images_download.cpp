@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "NifSim.h"
+#include "PhoneCallbacks.h"
 #include "RequestIds.h"
 #include "TavrelControl.h"
 #include "ControllerTest.h"
@@ -31,9 +32,6 @@
 
 // File names in failure messages as text, not as the bytes of the string.
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-
-// The download's answer callback, as the service calls it.
-void NIF_NET_GetImageDataCBForPlayer(void *context, int reqID, char *data, int len);
 
 namespace {
 
