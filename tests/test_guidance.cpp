@@ -1,7 +1,9 @@
 // Guidance: the next guide point, the guide point list and its paging, the current road name,
 // arrival, start and stop of guidance, the simulated drive and the guidance switches.
 #include <QSignalSpy>
+#include <QStringList>
 #include <QThread>
+#include <QtGlobal>
 
 #include <climits>
 #include <cstring>
@@ -41,12 +43,12 @@ protected:
         nifsim::setRecord("NIF_Gid_GetTourInfo", values);
     }
 
-    // The route's whole guide point list, as the stand-in answers NIF_Gid_GetTourData from it.
-    static void scriptTourData(const std::vector<TourDataEntry> &entries)
+    // The route's whole guide point list, as the stand-in answers NIF_Gid_GetTourData from it;
+    // a reported count other than 0 is what the phone claims to have written.
+    static void scriptTourData(const std::vector<TourDataEntry> &entries, int iReportedGot = 0)
     {
-        std::string bytes(sizeof(int), '\0');
-        const int total = static_cast<int>(entries.size());
-        std::memcpy(&bytes[0], &total, sizeof total);
+        const int header[2] = {static_cast<int>(entries.size()), iReportedGot};
+        std::string bytes(reinterpret_cast<const char *>(header), sizeof header);
         bytes.append(reinterpret_cast<const char *>(entries.data()), entries.size() * sizeof(TourDataEntry));
         nifsim::setRecord("NIF_Gid_GetTourData", bytes.data(), bytes.size());
     }
@@ -73,6 +75,24 @@ protected:
     CTavrelControl *const ctl = s_control;
 };
 
+
+// How often `text` stands in `out`.
+int occurrences(const std::string &out, const std::string &text)
+{
+    int n = 0;
+    for (std::size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1))
+        ++n;
+    return n;
+}
+
+// Debug messages written while keepDebugMessage is installed.
+QStringList s_debugMessages;
+
+void keepDebugMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtDebugMsg)
+        s_debugMessages << message;
+}
 
 QVariantList only(const QSignalSpy &spy)
 {
@@ -161,6 +181,40 @@ TEST_F(GuidanceTest, GuideListNearTheEndShowsOnlyThePointsReturned)
     EXPECT_EQ(small.count(), 0);
 }
 
+TEST_F(GuidanceTest, GuideListTakesNoMoreThanTheThreePointsAskedForWhateverCountThePhoneReports)
+{
+    struct Case {
+        int iReportedGot;
+        int iBig, iMiddle, iSmall;   // signals expected of each kind
+        int iGuideCount;             // the count signal_GetBigRouteInfo carries
+    };
+    const Case cases[] = {
+        {50, 1, 1, 1, 3},
+        {INT_MAX, 1, 1, 1, 3},
+        {-2, 0, 0, 0, 0},   // a negative count shows nothing
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.iReportedGot);
+        scriptTourData(tenPoints(), c.iReportedGot);
+        scriptTourInfo(10, 2, 0);
+        ctl->QML_setGuideOffsetvalue(0);
+        QSignalSpy big(ctl, &CTavrelControl::signal_GetBigRouteInfo);
+        QSignalSpy middle(ctl, &CTavrelControl::signal_GetMiddleRouteInfo);
+        QSignalSpy small(ctl,
+                         QOverload<int, QString, QString, QString>::of(&CTavrelControl::signal_GetSmallRouteInfo));
+
+        ctl->QML_getGuideInfo(0);
+
+        EXPECT_EQ(big.count(), c.iBig);
+        EXPECT_EQ(middle.count(), c.iMiddle);
+        EXPECT_EQ(small.count(), c.iSmall);
+        if (c.iBig == 1) {
+            EXPECT_EQ(big.at(0).at(0).toInt(), c.iGuideCount);
+            EXPECT_EQ(small.at(0).at(1).toString(), QStringLiteral("P4"));
+        }
+    }
+}
+
 TEST_F(GuidanceTest, GuidePointNameFillingItsWholeFieldIsReadUpToTheFieldOnly)
 {
     std::vector<TourDataEntry> points = tenPoints();
@@ -247,6 +301,34 @@ TEST_F(GuidanceTest, TourUpdateFromAServiceThreadStoresAndSendsTheNextGuidePoint
     ASSERT_EQ(data.count(), 2);
     EXPECT_EQ(data.at(1), expected);
     EXPECT_EQ(big.count(), 2);
+}
+
+TEST_F(GuidanceTest, TourUpdateAndResendLogTheDistance)
+{
+    SimpleGuidePoint point;
+    std::memset(&point, 0, sizeof point);
+    point.iDistFromCar = 1234;
+    nifsim::setRecord("NIF_Gid_GetSimpleGuidePoint", point);
+    nifsim::setResult("NIF_Gid_GetTourInfo", -1);
+
+    testing::internal::CaptureStdout();
+    nifsim::fire<TourUpdateFn>("NIF_Gid_PlugInTourUpdateNotify", nullptr);
+    tavreltest::processQueued();
+    ctl->QML_GetGuideDataInfo();
+    nifsim::setResult("NIF_Gid_GetSimpleGuidePoint", -1);
+    nifsim::fire<TourUpdateFn>("NIF_Gid_PlugInTourUpdateNotify", nullptr);
+    tavreltest::processQueued();
+    const std::string out = testing::internal::GetCapturedStdout();
+
+    // A failed read logs only the first line of the notification.
+    const std::string first = "---[tavrel]--1--NIF_Gid_UpdateTourInforCB---\n";
+    const std::string second = "---[tavrel]--2--NIF_Gid_UpdateTourInforCB---distance is 1234.\n";
+    const std::string resend = "----[tavrel]-----QML_GetGuideDataInfo----distance is 1.2.\n";
+    EXPECT_EQ(occurrences(out, first), 2);
+    EXPECT_EQ(occurrences(out, second), 1);
+    EXPECT_EQ(occurrences(out, resend), 1);
+    EXPECT_LT(out.find(first), out.find(second));
+    EXPECT_LT(out.find(second), out.find(resend));
 }
 
 TEST_F(GuidanceTest, CurrentPositionNameIsKeptAndSent)
@@ -347,7 +429,15 @@ TEST_F(GuidanceTest, DemoSpeedIsNarrowedAndNamed)
         SCOPED_TRACE(c.iService);
         nifsim::setResult("NIF_Gid_DemoGetSpeed", c.iService);
         EXPECT_EQ(ctl->QML_NIF_Gid_DemoGetSpeed(), c.iSpeed);
-        EXPECT_EQ(ctl->QML_convertDemoSpeedToString(), QString::fromLatin1(c.text));
+        s_debugMessages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepDebugMessage);
+        const QString text = ctl->QML_convertDemoSpeedToString();
+        qInstallMessageHandler(previous);
+        EXPECT_EQ(text, QString::fromLatin1(c.text));
+        // A speed outside 0..2 is reported on the debug stream.
+        const QStringList expected =
+            c.iSpeed > 2 ? QStringList{QStringLiteral("DemoGetSpeed error!!!")} : QStringList{};
+        EXPECT_EQ(s_debugMessages, expected);
     }
 }
 
@@ -401,12 +491,25 @@ TEST_F(GuidanceTest, GuidePointKindsMapToTheirImages)
     };
     const Case cases[] = {
         {1, "SimpleManeuver_GoStraight.png", "GoStraight.png"},
+        {2, "SimpleManeuver_left_up.png", "left_up.png"},
         {3, "SimpleManeuver_LeftHanded_rotat.png", "LeftHanded_rotat.png"},
+        {4, "SimpleManeuver_left_down.png", "left_down.png"},
+        {5, "SimpleManeuver_right_up.png", "right_up.png"},
+        {6, "SimpleManeuver_dextroversion.png", "dextroversion.png"},
+        {7, "SimpleManeuver_right_down.png", "right_down.png"},
         {8, "SimpleManeuver_Left_turn_back.png", "Left_turn_back.png"},
         {9, "SimpleManeuver_Right_turn_back.png", "GoStraight.png"},
         {10, "JCT.png", "dextroversion.png"},
+        {11, "RouteGuide_Via1.png", "GoStraight.png"},
+        {12, "RouteGuide_Via2.png", "GoStraight.png"},
         {13, "RouteGuide_Via3.png", "GoStraight.png"},
+        {14, "SimpleManeuver_GoStraight.png", "GoStraight.png"},
         {15, "RouteGuide_Dest.png", "GoStraight.png"},
+        {16, "in.png", "GoStraight.png"},
+        {17, "out.png", "GoStraight.png"},
+        {18, "Tunnel.png", "GoStraight.png"},
+        {19, "TollGate.png", "GoStraight.png"},
+        {20, "SA.png", "GoStraight.png"},
         {21, "Ferry.png", "GoStraight.png"},
         {0, "SimpleManeuver_GoStraight.png", "GoStraight.png"},
         {22, "SimpleManeuver_GoStraight.png", "GoStraight.png"},

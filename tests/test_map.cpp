@@ -134,8 +134,8 @@ TEST_F(MapTest, PinchStepsFollowTheLevelRule)
         {"a step without an interval still keeps its factor", 0, {{1.05f, 0}, {1.0f, -1}, {1.12f, -1}, {1.08f, 0}}},
         {"a start outside the levels rejects every step", -1, {{1.0f, -1}, {1.05f, -1}}},
         {"a start beyond the levels rejects every step", 15, {{1.0f, -1}}},
-        {"a factor that is no positive number is rejected and forgotten", 3,
-         {{nan, -1}, {0.0f, -1}, {-0.05f, -1}, {1.06f, 2}}},
+        {"a factor that is no number is rejected and forgotten", 3,
+         {{nan, -1}, {1.25f, -1}, {1.06f, 2}}},
         {"a long spread from 100 m reaches level 0 step by step", 2,
          {{1.04f, 2}, {1.1f, 1}, {1.2f, 1}, {1.3f, 1}, {1.4f, 1}, {1.5f, 1}, {1.6f, 1}, {1.7f, 1},
           {1.8f, 1}, {1.9f, 1}, {2.0f, 1}, {2.1f, 1}, {2.2f, 0}}},
@@ -155,6 +155,24 @@ TEST_F(MapTest, PinchStepsFollowTheLevelRule)
             EXPECT_EQ(nifsim::callsTo("NIF_Map_"), expected);
         }
     }
+}
+
+TEST_F(MapTest, PinchFactorsOfZeroOrBelowAreRejectedEvenWithinAStep)
+{
+    // A gesture that has shrunk to a factor of 0.05: 0 and -0.04 are no jump from there, but
+    // ask for no scale bar at all; they are rejected and the factor stays.
+    nifsim::setResult("NIF_Map_GetCurScale", 3);
+    c->QML_startPinchScale();
+    CALLib_Tavrel::instance()->fPinchLastFactor = 0.05f;
+    for (float factor : {0.0f, -0.04f, -0.0f}) {
+        SCOPED_TRACE(factor);
+        nifsim::clearLog();
+        EXPECT_EQ(c->QML_NIF_Map_FreeZoom(factor), -1);
+        EXPECT_TRUE(nifsim::callsTo("NIF_Map_").empty());
+        EXPECT_EQ(CALLib_Tavrel::instance()->fPinchLastFactor, 0.05f);
+    }
+    // 200 m / 0.1 is 2 km: level 6.
+    EXPECT_EQ(c->QML_NIF_Map_FreeZoom(0.1f), 6);
 }
 
 TEST_F(MapTest, PinchBeforeAnyStartCallsNothingAndAFailedSetIsMinusOne)

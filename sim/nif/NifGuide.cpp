@@ -5,9 +5,10 @@
 //  - NIF_Gid_GetTourInfo: three ints, the count of guide points, the index of the next one and
 //    the metres driven;
 //  - NIF_Gid_GetTourData: the whole guide point list of the route, an int with the number of
-//    entries followed by that many TourDataEntry records; the call answers the entries from
-//    `start` on, at most `count`;
-//  - the four switch getters: one int, the switch's status.
+//    entries, an int with the count to report (0: the number of entries written; any other
+//    value is reported as it stands, as by a phone that misreports), then the entries as
+//    TourDataEntry records; the call writes the entries from `start` on, at most `count`;
+//  - the four switch getters: one int, the switch's status (unscripted: the int is not written).
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -25,14 +26,11 @@ int registerNotify(const char *name, void *context, Fn callback)
     return Call(name).ptr(context).registration(context, reinterpret_cast<void (*)()>(callback));
 }
 
-// A getter that writes one scripted int through `status`.
+// A getter that writes the scripted int through `status`; without a script it leaves the
+// caller's int as it was, as a service that does not know the switch would.
 int statusCall(const char *name, int *status)
 {
-    int value = 0;
-    const int result = Call(name).ptr(status).done(&value, sizeof value);
-    if (status)
-        *status = value;
-    return result;
+    return Call(name).ptr(status).done(status, status ? sizeof *status : 0);
 }
 
 // Most entries a scripted route list may hold.
@@ -40,6 +38,7 @@ constexpr int kMaxTourEntries = 64;
 
 struct TourDataScript {
     int iTotal;
+    int iReportedGot;
     TourDataEntry astEntry[kMaxTourEntries];
 };
 
@@ -95,7 +94,7 @@ int NIF_Gid_GetTourData(int start, int count, TourDataEntry *entries, int *got)
     if (n > 0)
         std::memcpy(entries, &script[0].astEntry[start], sizeof(TourDataEntry) * static_cast<size_t>(n));
     if (got)
-        *got = n;
+        *got = script[0].iReportedGot != 0 ? script[0].iReportedGot : n;
     return result;
 }
 
