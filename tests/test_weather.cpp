@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,6 +91,58 @@ QStringList modelRows(QObject *model)
         rows << cells.join('|');
     }
     return rows;
+}
+
+// Everything written to standard output while it lives.
+class StdoutCapture
+{
+public:
+    StdoutCapture()
+    {
+        std::fflush(stdout);
+        m_file = std::tmpfile();
+        m_saved = dup(STDOUT_FILENO);
+        dup2(fileno(m_file), STDOUT_FILENO);
+    }
+    ~StdoutCapture() { restore(); }
+
+    std::string take()
+    {
+        restore();
+        std::string out;
+        std::rewind(m_file);
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, m_file)) > 0;)
+            out.append(buf, n);
+        return out;
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stdout);
+        dup2(m_saved, STDOUT_FILENO);
+        close(m_saved);
+        m_saved = -1;
+    }
+
+    std::FILE *m_file = nullptr;
+    int m_saved = -1;
+};
+
+// Whether `lines` stand in `out` whole and in this order.
+::testing::AssertionResult linesInOrder(const std::string &out, const std::vector<std::string> &lines)
+{
+    std::size_t at = 0;
+    for (const std::string &line : lines) {
+        const std::size_t found = out.find(line, at);
+        if (found == std::string::npos || (found > 0 && out[found - 1] != '\n'))
+            return ::testing::AssertionFailure() << "missing, or out of order: " << line << "\nin:\n" << out;
+        at = found + line.size();
+    }
+    return ::testing::AssertionSuccess();
 }
 
 class WeatherTest : public ::testing::Test
@@ -665,6 +721,18 @@ TEST_F(WeatherTest, DeletingRowsOneToTen)
     EXPECT_EQ(savedCitys(), (QStringList{"沈阳,CN101070101", "北京,CN101010100", "大连,CN101070201"}));
     EXPECT_EQ(s_root->read(kSaveFile), QByteArray("沈阳,CN101070101\n北京,CN101010100\n大连,CN101070201\n"));
     EXPECT_EQ(modelRows(s_ctrl->property("news_GetWeathersListModel").value<QObject *>()).size(), 3);
+
+    // A full list: rows 0 and 11 are refused, row 10 (the last) can go.
+    follow({{"d", "C4", ""}, {"e", "C5", ""}, {"f", "C6", ""}, {"g", "C7", ""}, {"h", "C8", ""},
+            {"i", "C9", ""}, {"j", "C10", ""}, {"k", "C11", ""}});
+    ASSERT_EQ(s_ctrl->QML_WeatherCity_count(), 11);
+    s_ctrl->QML_WeatherCity_delete(0);
+    s_ctrl->QML_WeatherCity_delete(11);
+    EXPECT_EQ(s_ctrl->QML_WeatherCity_count(), 11);
+    s_ctrl->QML_WeatherCity_delete(10);
+    EXPECT_EQ(s_ctrl->QML_WeatherCity_count(), 10);
+    EXPECT_EQ(savedCitys().last(), "j,C10");
+    EXPECT_FALSE(s_root->read(kSaveFile).contains("k,C11"));
 }
 
 TEST_F(WeatherTest, ClickIndexAndIndexChange)
@@ -676,4 +744,92 @@ TEST_F(WeatherTest, ClickIndexAndIndexChange)
     s_ctrl->QML_WeatherCity_indexChange();
     EXPECT_EQ(change.count(), 1);
     s_ctrl->QML_WeatherCity_setClickIndex(0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Log lines
+
+TEST_F(WeatherTest, RequestsAndAnswersLogTheirLines)
+{
+    const std::string cityList = cityListJson({{"北京", "CN101010100", "北京"}});
+    const std::string location = R"({"location":[{"city":"沈阳市"}]})";
+    // The prologue's line of a callback: reqID, iReqId, the length and the text.
+    auto prologue = [](const char *callback, int reqID, const std::string &json) {
+        return std::string("-------[Tavrel]----") + callback + "---return reqID is " + std::to_string(reqID)
+               + ", location ID is " + std::to_string(iReqId) + ", jsonLength is " + std::to_string(json.size())
+               + ",context: " + json + ".\n";
+    };
+    auto line = [](const std::string &text, int value) {
+        return "-----------[Tavrel]--------" + text + std::to_string(value) + "\n";
+    };
+    struct Case {
+        const char *name;
+        // Makes the requests and answers them; returns the lines they must log, in order.
+        std::function<std::vector<std::string>()> run;
+    };
+    const Case cases[] = {
+        {"hot cities",
+         [&] {
+             nifsim::setResult("NIF_WEATHER_RequestHotCitys", 3);
+             s_ctrl->QML_NIF_WEATHER_RequestWeatherHotCitys();
+             const int id = iReqId;
+             answer(id, cityList);
+             return std::vector<std::string>{line("RequestWeatherHotCity-----reqID is ", id),
+                                             line("RequestWeatherHotCity-----rslt is ", 3),
+                                             prologue("NIF_WEATHER_SearchHotCitysCB", id, cityList)};
+         }},
+        {"city search",
+         [&] {
+             nifsim::setResult("NIF_WEATHER_RequestSearchCitys", 4);
+             s_ctrl->QML_NIF_WEATHER_RequestWeatherCitys(QStringLiteral("北"));
+             const int id = iReqId;
+             answer(id, cityList);
+             return std::vector<std::string>{line("RequestWeatherCity-----reqID is ", id),
+                                             line("RequestWeatherCity-----rslt is ", 4),
+                                             prologue("NIF_WEATHER_SearchCitysCB", id, cityList)};
+         }},
+        {"current city code",
+         [&] {
+             nifsim::setResult("NIF_WEATHER_RequestSearchCitys", 5);
+             s_ctrl->QML_NIF_WEATHER_RequestCurrentCityCode(QStringLiteral("北京市"));
+             const int id = iReqId;
+             answer(id, cityList);
+             return std::vector<std::string>{
+                 "-----------[Tavrel]--------QML_NIF_WEATHER_RequestCurrentCityCode-----qCurrentCityName is 北京市\n",
+                 line("NIF_WEATHER_RequestSearchCurrentCitys-----iRslt2 is ", 5),
+                 prologue("NIF_WEATHER_SearchCitysCB", id, cityList)};
+         }},
+        {"current city",
+         [&] {
+             s_ctrl->QML_NIF_WEATHER_GetCurrentCity();
+             const int id = iReqId;
+             answer(id, location);
+             return std::vector<std::string>{
+                 prologue("GetCurrentCityCB", id, location), line("RequestWeatherCity2-----iRslt is ", 0),
+                 "-----------[Tavrel]--------RequestWeatherCity2-----q_retData->city is 沈阳市\n"};
+         }},
+        {"current city that does not parse",
+         [&] {
+             s_ctrl->QML_NIF_WEATHER_GetCurrentCity();
+             const int id = iReqId;
+             answer(id, "[");
+             return std::vector<std::string>{prologue("GetCurrentCityCB", id, "["),
+                                             "[weather]parse Json data failed -1.\n",
+                                             line("RequestWeatherCity2-----iRslt is ", -1)};
+         }},
+        {"stale detail",
+         [&] {
+             s_ctrl->QML_NIF_WEATHER_RequestWeather(0);
+             const int id = iReqId;
+             s_ctrl->QML_NIF_WEATHER_GetCurrentCity();
+             answer(id, "{}");
+             return std::vector<std::string>{prologue("DetailInformationCB", id, "{}")};
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StdoutCapture capture;
+        const std::vector<std::string> expected = c.run();
+        EXPECT_TRUE(linesInOrder(capture.take(), expected));
+    }
 }
