@@ -44,9 +44,7 @@ void NIF_Cus_EndRerouteCB(void *context);
 extern int isCusStatus;               // 1 while a route calculation is under way
 extern unsigned short usCusCalcCond;  // selected calculation condition, 0..3
 extern int siFalseCount;              // failed results counted since the last reset
-// Guidance state a route calculation resets.
-extern int iGuideOffsetvalue;
-extern bool bLaneIsShow;
+// (A route calculation also resets guidance state declared below: iGuideOffsetvalue, bLaneIsShow.)
 
 // ==== guidance, lanes, junction views and warnings ====
 #include <QString>
