@@ -25,6 +25,7 @@ void postJsonAnswer(void *context, int reqID, const char *json, int len, void (*
     JsonAnswer answer;
     answer.context = context;
     answer.reqID = reqID;
+    answer.len = len;
     answer.empty = !json || len <= 0;
     if (!answer.empty)
         answer.json = QByteArray(json, len);
@@ -38,7 +39,7 @@ AnswerState answerPrologue(const JsonAnswer &answer, const char *logFormat, int 
         if (it != vecReqID.end())
             vecReqID.erase(it);
     }
-    std::printf(logFormat, answer.reqID, iReqId, answer.json.size(), answer.json.constData());
+    std::printf(logFormat, answer.reqID, iReqId, answer.len, answer.json.constData());
     if (!(flags & AcceptStale) && answer.reqID != iReqId)
         return AnswerState::Stale;
     if (answer.empty)
