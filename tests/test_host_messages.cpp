@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <cstdio>
 #include <cstring>
 
@@ -70,6 +72,23 @@ void recordSentAt(int id, const std::string &, void *data)
 {
     static_cast<std::vector<SentAt> *>(data)->push_back({id, nifsim::registrations().size()});
 }
+
+// Counts the emissions of one signal of the controller and notes the thread of the last.
+struct ThreadProbe {
+    QThread *thread = nullptr;
+    int hits = 0;
+    QMetaObject::Connection connection;
+
+    template <typename Signal>
+    ThreadProbe(CTavrelControl *control, Signal signal)
+    {
+        connection = QObject::connect(control, signal, [this] {
+            thread = QThread::currentThread();
+            ++hits;
+        });
+    }
+    ~ThreadProbe() { QObject::disconnect(connection); }
+};
 
 class HostMessagesTest : public ::testing::Test
 {
@@ -452,5 +471,35 @@ TEST_F(HostMessagesTest, EveryMessageIsLoggedAndItsHandlerLogsAfterItsEffect)
         const std::string out = printed([&] { hostSends(row.id, row.payload); });
         EXPECT_EQ(out, "---------[Tavrel]--------Received message is " + std::to_string(row.id) + ".\n" +
                            row.handlerLog);
+    }
+}
+
+TEST_F(HostMessagesTest, SignalsOfHostMessagesAreEmittedOnTheControllersThread)
+{
+    struct Row {
+        int id;
+        std::string payload;
+        std::function<std::unique_ptr<ThreadProbe>()> probe;
+    };
+    auto on = [](auto signal) {
+        return [signal] { return std::make_unique<ThreadProbe>(s_control, signal); };
+    };
+    const Row rows[] = {
+        {51, le32(1), on(&CTavrelControl::signalLinkAppVisibleStatus)},   // shown: voice requests pass
+        {52, le32(1), on(&CTavrelControl::signalLanguageChanged)},
+        {60, std::string("\x07\x00\x00\x00", 4) + le32(0), on(&CTavrelControl::signalVRMessage)},
+        {66, le32(4), on(&CTavrelControl::signalChangeToFullMode)},
+        {69, le32(3), on(&CTavrelControl::signalChangeBackground)},
+        {77, le32(1), on(&CTavrelControl::signalHKEvent)},
+        {79, le32(2), on(&CTavrelControl::signalDisconnectTextIndexChanged)},
+        {84, "", on(&CTavrelControl::signalMemoryGC)},
+    };
+    bIsSSPLinkStatus = true;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(testing::Message() << "message " << row.id);
+        const std::unique_ptr<ThreadProbe> probe = row.probe();
+        hostSends(row.id, row.payload);
+        EXPECT_EQ(probe->hits, 1);
+        EXPECT_EQ(probe->thread, s_control->thread());
     }
 }
