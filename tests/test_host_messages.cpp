@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <cstdio>
 #include <cstring>
 
 #include "InteractionSim.h"
@@ -49,16 +48,6 @@ std::string field(const std::string &s, size_t offset, size_t size)
     const std::string text = f.substr(0, end);
     EXPECT_EQ(f.find_first_not_of('\0', end), std::string::npos) << "padding at " << offset;
     return text;
-}
-
-// What `action` printed on standard output.
-template <typename Action>
-std::string printed(Action action)
-{
-    std::fflush(stdout);
-    testing::internal::CaptureStdout();
-    action();
-    return testing::internal::GetCapturedStdout();
 }
 
 // What the stand-in host saw at each message the library sent: its id and the number of
@@ -144,7 +133,7 @@ TEST_F(HostMessagesTest, StartSendsTheHomeListOnceRegisteredAndThenTheVersion)
     bIsSSPLinkStatus = true;
     std::vector<SentAt> sentAt;
     interactionsim::setObserver(recordSentAt, &sentAt);
-    const std::string out = printed([] { s_control->startTavrelApp(); });
+    const std::string out = tavreltest::printedBy([] { s_control->startTavrelApp(); });
     interactionsim::setObserver(nullptr, nullptr);
 
     const size_t registrations = nifsim::registrations().size();
@@ -245,7 +234,7 @@ TEST_F(HostMessagesTest, QmlSendersSendTheirPayloads)
         SCOPED_TRACE(row.method);
         interactionsim::clearSent();
         bool ok = false;
-        const std::string out = printed([&] {
+        const std::string out = tavreltest::printedBy([&] {
             switch (row.args.size()) {
             case 0: ok = QMetaObject::invokeMethod(s_control, row.method); break;
             case 1:
@@ -264,7 +253,7 @@ TEST_F(HostMessagesTest, QmlSendersSendTheirPayloads)
     }
 
     interactionsim::clearSent();
-    EXPECT_EQ(printed([] { s_control->QML_SendVRResult(-7, 0x1234); }),
+    EXPECT_EQ(tavreltest::printedBy([] { s_control->QML_SendVRResult(-7, 0x1234); }),
               "----------[tavrel]-----QML_SendVRResult---usVRType is 4660, iResult is -7.\n");
     ASSERT_EQ(interactionsim::sentMessages(60).size(), 1u);
     EXPECT_EQ(interactionsim::sentMessages(60)[0].bytes, vr);
@@ -468,7 +457,7 @@ TEST_F(HostMessagesTest, EveryMessageIsLoggedAndItsHandlerLogsAfterItsEffect)
     hostSends(51, le32(0));   // voice requests are refused
     for (const Row &row : rows) {
         SCOPED_TRACE(testing::Message() << "message " << row.id << ", " << row.payload.size() << " bytes");
-        const std::string out = printed([&] { hostSends(row.id, row.payload); });
+        const std::string out = tavreltest::printedBy([&] { hostSends(row.id, row.payload); });
         EXPECT_EQ(out, "---------[Tavrel]--------Received message is " + std::to_string(row.id) + ".\n" +
                            row.handlerLog);
     }

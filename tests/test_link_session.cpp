@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,11 +45,10 @@ using SourceCtrlCB = void (*)(int);
 // What `action` printed on standard output, once the work it queued has run.
 std::string printed(const std::function<void()> &action)
 {
-    std::fflush(stdout);
-    testing::internal::CaptureStdout();
-    action();
-    tavreltest::processQueued();
-    return testing::internal::GetCapturedStdout();
+    return tavreltest::printedBy([&] {
+        action();
+        tavreltest::processQueued();
+    });
 }
 
 } // namespace

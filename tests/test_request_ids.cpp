@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,10 +36,7 @@ void keepAnswer(const JsonAnswer &answer)
 // Runs the prologue and returns what it printed.
 std::string prologueLog(const JsonAnswer &answer, AnswerState &state, int flags = tavrel::FullPrologue)
 {
-    std::fflush(stdout);
-    testing::internal::CaptureStdout();
-    state = tavrel::answerPrologue(answer, kLogFormat, flags);
-    return testing::internal::GetCapturedStdout();
+    return tavreltest::printedBy([&] { state = tavrel::answerPrologue(answer, kLogFormat, flags); });
 }
 
 class RequestIdsTest : public tavreltest::ControllerTest
