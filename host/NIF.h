@@ -17,6 +17,8 @@ extern "C" {
 #endif
 
 int NIF_Init(void);
+/* The phone resets its navigation data. */
+int NIF_Reset(void);
 /* Tells the service whether the head unit's navigation uses the phone's network (1) or not (0). */
 int NIF_NaviUseNet(int bUse);
 

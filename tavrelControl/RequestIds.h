@@ -27,7 +27,7 @@ struct JsonAnswer {
     void *context = nullptr;
     int reqID = 0;
     QByteArray json;        // exactly the `len` bytes the service handed over, NUL-terminated
-    int len = 0;            // the length the service passed, as it passed it
+    int len = 0;            // the length the service gave, as it gave it (logged by the prologue)
     bool empty = true;      // null text or a length of 0 (or less)
 };
 
@@ -46,8 +46,9 @@ enum PrologueFlags {
 };
 
 // The common prologue of a request callback: erases the first match of the identifier from
-// the pending list, logs `logFormat` (a printf format taking reqID, iReqId, the service's len
-// and the JSON text, in that order), then tells whether the answer is stale, empty or current.
+// the pending list, logs `logFormat` (a printf format taking reqID, iReqId, len and the JSON
+// text, in that order; the length as the service gave it, the text as copied, "" when there is
+// none), then tells whether the answer is stale, empty or current.
 AnswerState answerPrologue(const JsonAnswer &answer, const char *logFormat, int flags = FullPrologue);
 
 // Cancels every pending request with the service, in sending order, and empties the list.

@@ -9,6 +9,10 @@
 #include <QProcess>
 #include <QThread>
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
 namespace tavreltest {
 
 TempRoot::TempRoot()
@@ -104,6 +108,14 @@ QString decodeQrCode(const QImage &image)
     while (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return text;
+}
+
+std::string printedBy(const std::function<void()> &action)
+{
+    std::fflush(stdout);
+    testing::internal::CaptureStdout();
+    action();
+    return testing::internal::GetCapturedStdout();
 }
 
 } // namespace tavreltest

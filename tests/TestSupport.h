@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <string>
 
 namespace tavreltest {
 
@@ -44,5 +45,8 @@ QString testBuildFile(const QString &name);
 
 // Decodes the QR code in `image` with a real QR reader (zbarimg); empty when none is found.
 QString decodeQrCode(const QImage &image);
+
+// What `action` printed on standard output (the product's log lines).
+std::string printedBy(const std::function<void()> &action);
 
 } // namespace tavreltest

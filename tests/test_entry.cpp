@@ -1,5 +1,7 @@
 // Loading libtavrelControl.so as the HMI host does: dlopen, CreateAppControl on a real
 // QQmlEngine's root context, and the start sequence it runs.
+#include <QCoreApplication>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -35,6 +37,10 @@ protected:
     static void SetUpTestSuite()
     {
         s_root = new tavreltest::TempRoot;   // no hmi_system.conf: the language stays 1
+        // The English translation is there, so that a start that took it would show.
+        QFile built(tavreltest::testBuildFile(QStringLiteral("translator_en.qm")));
+        ASSERT_TRUE(built.open(QIODevice::ReadOnly)) << built.fileName().toStdString();
+        s_root->write(QStringLiteral("/usr/bin/qml_link/translatorfile/translator_en.qm"), built.readAll());
         s_library = dlopen(TAVREL_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(s_library, nullptr) << dlerror();
         s_create = reinterpret_cast<CreateFn>(dlsym(s_library, "CreateAppControl"));
@@ -83,6 +89,8 @@ TEST_F(EntryTest, CreateStartsTheLinkPublishesTheControllerAndCallsTheLoader)
     EXPECT_STREQ(control->metaObject()->className(), "CTavrelControl");
     EXPECT_EQ(control->property("bLanguageType").toInt(), 1);
     EXPECT_EQ(control->property("qsEmptyString").toString(), QString());
+    // Language 1 is Chinese: the English translation is not installed.
+    EXPECT_EQ(QCoreApplication::translate("tavrel", "导航"), QStringLiteral("导航"));
 
     const std::vector<std::string> processes = hmisim::processLog();
     ASSERT_EQ(processes.size(), 2u);

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <cstring>
 
 #include "InteractionSim.h"
@@ -47,6 +49,35 @@ std::string field(const std::string &s, size_t offset, size_t size)
     EXPECT_EQ(f.find_first_not_of('\0', end), std::string::npos) << "padding at " << offset;
     return text;
 }
+
+// What the stand-in host saw at each message the library sent: its id and the number of
+// phone-link registrations made by then.
+struct SentAt {
+    int id;
+    size_t registrations;
+};
+
+void recordSentAt(int id, const std::string &, void *data)
+{
+    static_cast<std::vector<SentAt> *>(data)->push_back({id, nifsim::registrations().size()});
+}
+
+// Counts the emissions of one signal of the controller and notes the thread of the last.
+struct ThreadProbe {
+    QThread *thread = nullptr;
+    int hits = 0;
+    QMetaObject::Connection connection;
+
+    template <typename Signal>
+    ThreadProbe(CTavrelControl *control, Signal signal)
+    {
+        connection = QObject::connect(control, signal, [this] {
+            thread = QThread::currentThread();
+            ++hits;
+        });
+    }
+    ~ThreadProbe() { QObject::disconnect(connection); }
+};
 
 class HostMessagesTest : public ::testing::Test
 {
@@ -93,6 +124,27 @@ TEST_F(HostMessagesTest, IdsAreRegisteredWithTheirSizesBeforeTheClientThreadStar
         {66, 4}, {67, 0}, {68, 1}, {69, 4}, {73, 22}, {75, 0}, {77, 4}, {79, 4}, {82, 1}, {84, 0}};
     EXPECT_EQ(interactionsim::registeredIds(), expected);
     EXPECT_EQ(interactionsim::clientStarts(), 1);
+    EXPECT_EQ(interactionsim::registeredAtLastClientStart(), int(expected.size()));
+}
+
+TEST_F(HostMessagesTest, StartSendsTheHomeListOnceRegisteredAndThenTheVersion)
+{
+    nifsim::reset();
+    bIsSSPLinkStatus = true;
+    std::vector<SentAt> sentAt;
+    interactionsim::setObserver(recordSentAt, &sentAt);
+    const std::string out = tavreltest::printedBy([] { s_control->startTavrelApp(); });
+    interactionsim::setObserver(nullptr, nullptr);
+
+    const size_t registrations = nifsim::registrations().size();
+    ASSERT_GT(registrations, 0u);
+    ASSERT_EQ(sentAt.size(), 2u);
+    EXPECT_EQ(sentAt[0].id, 65);
+    EXPECT_EQ(sentAt[0].registrations, registrations) << "home list sent before every registration was made";
+    EXPECT_EQ(sentAt[1].id, 57);
+    EXPECT_NE(out.find("---[tavrel]-----ssplink_start_OK-----\n"), std::string::npos) << out;
+    // The list carries the link state of that moment.
+    EXPECT_EQ(readLe32(interactionsim::sentMessages(65).at(0).bytes, 4), 1);
 }
 
 TEST_F(HostMessagesTest, HomeApplicationListIsLaidOutByteForByte)
@@ -155,36 +207,45 @@ TEST_F(HostMessagesTest, QmlSendersSendTheirPayloads)
         QVariantList args;
         int id;
         std::string bytes;
+        const char *log;   // "" for none
     };
     const std::string vr = std::string("\x34\x12\0\0", 4) + le32(-7);
     const Row rows[] = {
-        {"QML_CloseTavrel", {}, 51, le32(0)},
-        {"QML_ShowTavrel", {}, 51, le32(1)},
-        {"QML_HideTavrelUpgrade", {}, 54, le32(0)},
-        {"QML_ShowTavrelUpgrade", {}, 54, le32(1)},
-        {"QML_ChangeLinkMapShowStatus", {3}, 50, le32(3)},
-        {"QML_NotifyNaviEnterned", {}, 64, ""},
-        {"QML_ChangeToHalfMode", {}, 67, ""},
-        {"QML_NotifyConnectStatus", {}, 68, std::string(1, '\1')},
-        {"QML_NotifyTavrelDisplayOK", {}, 75, ""},
-        {"QML_NotifyStartOK", {}, 55, le32(1)},
-        {"QML_NotifyDisconnectTextIndex", {-2}, 79, le32(-2)},
-        {"QML_NotifyFlickForbidFlag", {true}, 82, std::string(1, '\1')},
-        {"QML_NotifyFlickForbidFlag", {false}, 82, std::string(1, '\0')},
+        {"QML_CloseTavrel", {}, 51, le32(0), "----------[tavrel]-----QML_CloseTavrel---\n"},
+        {"QML_ShowTavrel", {}, 51, le32(1), "----------[tavrel]-----QML_ShowTavrel---\n"},
+        {"QML_HideTavrelUpgrade", {}, 54, le32(0), "----------[tavrel]-----QML_HideTavrelUpgrade---\n"},
+        {"QML_ShowTavrelUpgrade", {}, 54, le32(1), "----------[tavrel]-----QML_ShowTavrelUpgrade---\n"},
+        {"QML_ChangeLinkMapShowStatus", {3}, 50, le32(3),
+         "----------[tavrel]-----QML_ChangeLinkMapShowStatus---status is 3.\n"},
+        {"QML_NotifyNaviEnterned", {}, 64, "", "-------[Tavrel]------QML_NotifyNaviEnterned-------.\n"},
+        {"QML_ChangeToHalfMode", {}, 67, "", ""},
+        {"QML_NotifyConnectStatus", {}, 68, std::string(1, '\1'),
+         "------[tavrel]-----QML_NotifyConnectStatus---connect status is 1.\n"},
+        {"QML_NotifyTavrelDisplayOK", {}, 75, "", "-----[tavrel]-----QML_NotifyTavrelDisplayOK-\n"},
+        {"QML_NotifyStartOK", {}, 55, le32(1), "-----[tavrel]-----QML_NotifyStartOK-\n"},
+        {"QML_NotifyDisconnectTextIndex", {-2}, 79, le32(-2),
+         "-----[tavrel]-----QML_NotifyDisconnectTextIndex---iIndex is -2.\n"},
+        {"QML_NotifyFlickForbidFlag", {true}, 82, std::string(1, '\1'),
+         "-----[tavrel]-----QML_NotifyFlickForbidFlag---bIsForbid is 1.\n"},
+        {"QML_NotifyFlickForbidFlag", {false}, 82, std::string(1, '\0'),
+         "-----[tavrel]-----QML_NotifyFlickForbidFlag---bIsForbid is 0.\n"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.method);
         interactionsim::clearSent();
         bool ok = false;
-        switch (row.args.size()) {
-        case 0: ok = QMetaObject::invokeMethod(s_control, row.method); break;
-        case 1:
-            ok = row.args[0].type() == QVariant::Bool
-                     ? QMetaObject::invokeMethod(s_control, row.method, Q_ARG(bool, row.args[0].toBool()))
-                     : QMetaObject::invokeMethod(s_control, row.method, Q_ARG(int, row.args[0].toInt()));
-            break;
-        }
+        const std::string out = tavreltest::printedBy([&] {
+            switch (row.args.size()) {
+            case 0: ok = QMetaObject::invokeMethod(s_control, row.method); break;
+            case 1:
+                ok = row.args[0].type() == QVariant::Bool
+                         ? QMetaObject::invokeMethod(s_control, row.method, Q_ARG(bool, row.args[0].toBool()))
+                         : QMetaObject::invokeMethod(s_control, row.method, Q_ARG(int, row.args[0].toInt()));
+                break;
+            }
+        });
         ASSERT_TRUE(ok);
+        EXPECT_EQ(out, row.log);
         const auto sent = interactionsim::sentMessages();
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].id, row.id);
@@ -192,7 +253,8 @@ TEST_F(HostMessagesTest, QmlSendersSendTheirPayloads)
     }
 
     interactionsim::clearSent();
-    s_control->QML_SendVRResult(-7, 0x1234);
+    EXPECT_EQ(tavreltest::printedBy([] { s_control->QML_SendVRResult(-7, 0x1234); }),
+              "----------[tavrel]-----QML_SendVRResult---usVRType is 4660, iResult is -7.\n");
     ASSERT_EQ(interactionsim::sentMessages(60).size(), 1u);
     EXPECT_EQ(interactionsim::sentMessages(60)[0].bytes, vr);
 
@@ -353,6 +415,10 @@ TEST_F(HostMessagesTest, VinIsCutToFifteenBytesAndShownAsQrCode)
         EXPECT_EQ(std::string(acImageVINID), row.vin);
     }
 
+    // A message without payload leaves the VIN as it was.
+    hostSends(73, "");
+    EXPECT_EQ(std::string(acVINID), std::string(15, 'X'));
+
     hostSends(73, "LSVAU2180N2183294");
     QImage image(CTavrelImage2::ItemSize, CTavrelImage2::ItemSize, QImage::Format_RGB32);
     image.fill(Qt::gray);
@@ -361,4 +427,68 @@ TEST_F(HostMessagesTest, VinIsCutToFifteenBytesAndShownAsQrCode)
         s_control->imageViewer2()->paint(&painter);
     }
     EXPECT_EQ(tavreltest::decodeQrCode(image), QStringLiteral("LSVAU2180N21832"));
+}
+
+TEST_F(HostMessagesTest, EveryMessageIsLoggedAndItsHandlerLogsAfterItsEffect)
+{
+    struct Row {
+        int id;
+        std::string payload;
+        const char *handlerLog;   // after "Received message is <id>."; "" for none
+    };
+    const Row rows[] = {
+        {51, le32(2), "---------[Tavrel]--------Received message is 51---show type is 2.\n"},
+        {51, "", ""},   // no payload: logged and ignored
+        {52, le32(1), "---------[Tavrel]--------Received message is 52---lanuage type is 1.\n"},
+        {54, le32(1), "---------[Tavrel]--------Received message is 54---show type is 1.\n"},
+        {60, std::string("\x07\x00\x00\x00", 4) + le32(0),
+         "----------[tavrel]-----QML_SendVRResult---usVRType is 7, iResult is -1.\n"
+         "---------[Tavrel]--------Received message is 60---VR type is 7.\n"},
+        {66, le32(4), "---------[Tavrel]--------Received message is 66---App ID is 4.\n"},
+        {69, le32(3),
+         "---------[Tavrel]--------Received message is 69---BK type is 3---path is "
+         "/usr/bin/qml_link/images/Tavrel/Common/P4Q_Background/P4Q_Background_3.png.\n"},
+        {73, "ABC", "---------[Tavrel]--------Received message is 73--- VIN ID is ABC.\n"},
+        {77, le32(-3), "---------[Tavrel]--------Received message is 77---iHKType is -3.\n"},
+        {79, le32(9), "---------[Tavrel]--------Received message is 79---iIndex is 9.\n"},
+        {84, "", ""},
+        {999, le32(1), ""},   // unknown id
+    };
+    hostSends(51, le32(0));   // voice requests are refused
+    for (const Row &row : rows) {
+        SCOPED_TRACE(testing::Message() << "message " << row.id << ", " << row.payload.size() << " bytes");
+        const std::string out = tavreltest::printedBy([&] { hostSends(row.id, row.payload); });
+        EXPECT_EQ(out, "---------[Tavrel]--------Received message is " + std::to_string(row.id) + ".\n" +
+                           row.handlerLog);
+    }
+}
+
+TEST_F(HostMessagesTest, SignalsOfHostMessagesAreEmittedOnTheControllersThread)
+{
+    struct Row {
+        int id;
+        std::string payload;
+        std::function<std::unique_ptr<ThreadProbe>()> probe;
+    };
+    auto on = [](auto signal) {
+        return [signal] { return std::make_unique<ThreadProbe>(s_control, signal); };
+    };
+    const Row rows[] = {
+        {51, le32(1), on(&CTavrelControl::signalLinkAppVisibleStatus)},   // shown: voice requests pass
+        {52, le32(1), on(&CTavrelControl::signalLanguageChanged)},
+        {60, std::string("\x07\x00\x00\x00", 4) + le32(0), on(&CTavrelControl::signalVRMessage)},
+        {66, le32(4), on(&CTavrelControl::signalChangeToFullMode)},
+        {69, le32(3), on(&CTavrelControl::signalChangeBackground)},
+        {77, le32(1), on(&CTavrelControl::signalHKEvent)},
+        {79, le32(2), on(&CTavrelControl::signalDisconnectTextIndexChanged)},
+        {84, "", on(&CTavrelControl::signalMemoryGC)},
+    };
+    bIsSSPLinkStatus = true;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(testing::Message() << "message " << row.id);
+        const std::unique_ptr<ThreadProbe> probe = row.probe();
+        hostSends(row.id, row.payload);
+        EXPECT_EQ(probe->hits, 1);
+        EXPECT_EQ(probe->thread, s_control->thread());
+    }
 }

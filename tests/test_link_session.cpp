@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,15 @@ protected:
 using SessionCB = void (*)(void *);
 using ValueCB = void (*)(void *, int);
 using SourceCtrlCB = void (*)(int);
+
+// What `action` printed on standard output, once the work it queued has run.
+std::string printed(const std::function<void()> &action)
+{
+    return tavreltest::printedBy([&] {
+        action();
+        tavreltest::processQueued();
+    });
+}
 
 } // namespace
 
@@ -222,4 +232,39 @@ TEST_F(LinkSessionTest, PlayingApplicationAndMapShowCancelAreStoredAsGiven)
     EXPECT_TRUE(s_control->QML_GetMapShowCancel());
     s_control->QML_SetMapShowCancel(false);
     EXPECT_FALSE(s_control->QML_GetMapShowCancel());
+}
+
+TEST_F(LinkSessionTest, CallbacksAndGettersLogTheirLines)
+{
+    struct Row {
+        const char *what;
+        std::function<void()> action;
+        const char *log;
+    };
+    const Row rows[] = {
+        {"connection", [] { nifsim::fire<SessionCB>("NIF_PlugInConnectionNotify", nullptr); },
+         "-----------[tavrel]---------NIF_ConnectionCB---\n"},
+        {"disconnection", [] { nifsim::fire<SessionCB>("NIF_PlugInDisconnectionNotify", nullptr); },
+         "-----------[tavrel]---------NIF_DisconnetCB---\n"},
+        {"sound state", [] { nifsim::fire<ValueCB>("NIF_PlugInPlaySoundStateNotify", nullptr, 1); }, ""},
+        {"voice source", [] { nifsim::fire<ValueCB>("NIF_PlugInNaviVoiceFromTermNotify", nullptr, 2); },
+         "[Tavrel]-----NIF_SoundSourceCB---iVoiceKind is 2.\n"},
+        {"play", [] { nifsim::fire<SourceCtrlCB>("NIF_Link_PlugInSourceCtrlPlayNotify", 1); },
+         "-------[tavrel]-----NIF_Link_SourceCtrlPlayCB.\n"},
+        {"pause", [] { nifsim::fire<SourceCtrlCB>("NIF_Link_PlugInSourceCtrlPauseNotify", 1); },
+         "-------[tavrel]-----NIF_Link_SourceCtrlPauseCB.\n"},
+        {"stop", [] { nifsim::fire<SourceCtrlCB>("NIF_Link_PlugInSourceCtrlStopNotify", 1); },
+         "-------[tavrel]-----NIF_Link_SourceCtrlStopCB.\n"},
+        {"ignored stop", [] { nifsim::fire<SourceCtrlCB>("NIF_Link_PlugInSourceCtrlStopNotify", 0); }, ""},
+        {"pipe", [] { nifsim::fire<SessionCB>("NIF_PlugInPipeChgNotify", nullptr); },
+         "-------[tavrel]-----NIF_PipeChangeCB.\n"},
+        {"source type", [] { s_control->QML_GetSourceCtrlType(); },
+         "------[tavrel]-----QML_GetSourceCtrlType---iSourceCtrlType is 3.\n"},
+        {"set map show cancel", [] { s_control->QML_SetMapShowCancel(true); },
+         "----------[tavrel]-----QML_SetMapShowCancel=1\n"},
+        {"get map show cancel", [] { s_control->QML_GetMapShowCancel(); },
+         "----------[tavrel]-----QML_GetMapShowCancel=1\n"},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(printed(row.action), row.log) << row.what;
 }

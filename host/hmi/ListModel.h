@@ -6,7 +6,9 @@
 #include <QString>
 #include <QVector>
 
-enum DATA_TYPE {
+// A fixed underlying type: any int a caller passes is a value of the type (a cell of a type other
+// than DATA_TYPE_STRING is empty).
+enum DATA_TYPE : int {
     DATA_TYPE_STRING = 1,   // data: UTF-16 characters of a QString (NUL-terminated), len: characters
 };
 

@@ -23,6 +23,7 @@ struct Channel {
     NAVI_ClientCallBack callback = nullptr;
     bool threadStarted = false;
     int starts = 0;
+    int registeredAtStart = 0;
     void (*observer)(int, const std::string &, void *) = nullptr;
     void *observerData = nullptr;
 };
@@ -89,6 +90,7 @@ extern "C" int RegisterClientCallBackAndStartClientThread(NAVI_ClientCallBack ca
     std::lock_guard<std::mutex> lock(c.mutex);
     c.callback = callback;
     ++c.starts;
+    c.registeredAtStart = static_cast<int>(c.registered.size());
     if (!c.threadStarted) {
         c.threadStarted = true;
         std::thread(clientThread).detach();
@@ -134,6 +136,13 @@ int clientStarts()
     Channel &c = channel();
     std::lock_guard<std::mutex> lock(c.mutex);
     return c.starts;
+}
+
+int registeredAtLastClientStart()
+{
+    Channel &c = channel();
+    std::lock_guard<std::mutex> lock(c.mutex);
+    return c.registeredAtStart;
 }
 
 void inject(int id, const std::string &bytes)

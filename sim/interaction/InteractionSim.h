@@ -23,6 +23,9 @@ void clearSent();
 
 // Number of times RegisterClientCallBackAndStartClientThread was called.
 int clientStarts();
+// Number of registrations (since the last reset) already made when
+// RegisterClientCallBackAndStartClientThread was last called.
+int registeredAtLastClientStart();
 
 // Sends a message as the host would. It is delivered on the client thread, one message at a
 // time and in order. `bytes` may be shorter or longer than the id's registered size.
