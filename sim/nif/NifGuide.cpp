@@ -17,14 +17,9 @@
 #include "NifSimCore.h"
 
 using nifsim::core::Call;
+using nifsim::core::registerNotify;
 
 namespace {
-
-template <typename Fn>
-int registerNotify(const char *name, void *context, Fn callback)
-{
-    return Call(name).ptr(context).registration(context, reinterpret_cast<void (*)()>(callback));
-}
 
 // A getter that writes the scripted int through `status`; without a script it leaves the
 // caller's int as it was, as a service that does not know the switch would.

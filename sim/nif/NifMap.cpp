@@ -7,14 +7,9 @@
 #include <string>
 
 using nifsim::core::Call;
+using nifsim::core::registerNotify;
 
 namespace {
-
-template <typename Callback>
-int registerNotify(const char *fn, void *context, Callback callback)
-{
-    return Call(fn).ptr(context).registration(context, reinterpret_cast<void (*)()>(callback));
-}
 
 std::string summary(const MapCommonStatus *s)
 {

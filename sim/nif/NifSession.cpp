@@ -4,14 +4,9 @@
 #include "NifSimCore.h"
 
 using nifsim::core::Call;
+using nifsim::core::registerNotify;
 
 namespace {
-
-template <typename Callback>
-int registerNotify(const char *fn, void *context, Callback callback)
-{
-    return Call(fn).ptr(context).registration(context, reinterpret_cast<void (*)()>(callback));
-}
 
 // The three source-control registrations take the callback alone.
 int registerLinkNotify(const char *fn, NIF_Link_SourceCtrlCB callback)

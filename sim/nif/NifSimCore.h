@@ -42,4 +42,12 @@ private:
     std::string m_args;
 };
 
+// Registers a notification callback of any type under `fn`, as the service's
+// NIF_..._PlugIn...Notify(context, callback) functions do.
+template <typename Callback>
+int registerNotify(const char *fn, void *context, Callback callback)
+{
+    return Call(fn).ptr(context).registration(context, reinterpret_cast<void (*)()>(callback));
+}
+
 } // namespace nifsim::core

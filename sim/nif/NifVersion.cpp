@@ -3,6 +3,7 @@
 #include "NifSimCore.h"
 
 using nifsim::core::Call;
+using nifsim::core::registerNotify;
 
 // Logged as NIF_Ver_CheckUpgradePkg(3, "1.0.3", 5).
 extern "C" int NIF_Ver_CheckUpgradePkg(int iProdKind, const char *localVerNo, int len)
@@ -14,16 +15,6 @@ extern "C" int NIF_Ver_GetUpgradePkg(int iProdKind, const char *upgradeVerNo, in
 {
     return Call("NIF_Ver_GetUpgradePkg").arg(iProdKind).text(upgradeVerNo, len).arg(len).done();
 }
-
-namespace {
-
-template <typename Callback>
-int registerNotify(const char *fn, void *context, Callback callback)
-{
-    return Call(fn).ptr(context).registration(context, reinterpret_cast<void (*)()>(callback));
-}
-
-} // namespace
 
 extern "C" int NIF_Ver_PlugInCheckUpgradePkgNotify(void *context, NIF_Ver_CheckUpgradePkgNotifyCB callback)
 {
