@@ -6,7 +6,7 @@
 
 char *pcImageBuffer = nullptr;
 
-CTavrelImage::CTavrelImage(QQuickItem *parent) : QQuickPaintedItem(parent)
+CTavrelImage::CTavrelImage(QQuickItem *parent) : CTavrelPaintedItem(parent)
 {
     setWidth(ImageWidth);
     setHeight(ImageHeight);
@@ -28,13 +28,6 @@ void CTavrelImage::paint(QPainter *painter)
     const QImage image(reinterpret_cast<const uchar *>(pcImageBuffer), ImageWidth, ImageHeight,
                        BytesPerLine, QImage::Format_RGB16);
     painter->drawImage(QPointF(0, 0), image);
-}
-
-void CTavrelImage::setText(QString text)
-{
-    qsText = text;
-    emit textChanged();
-    update();
 }
 
 void CTavrelImage::error_slot(QImageReader::ImageReaderError)

@@ -3,18 +3,18 @@
 #pragma once
 
 #include <QImageReader>
-#include <QQuickPaintedItem>
 #include <QString>
+
+#include "TavrelPaintedItem.h"
 
 // Pixel buffer shown by every CTavrelImage: 400 x 480 pixels, rows of 800 bytes, 384000 bytes.
 // Owned by whoever set it and not copied; it must stay valid while it is shown. Written and read
 // on the controller's (GUI) thread only.
 extern char *pcImageBuffer;
 
-class CTavrelImage : public QQuickPaintedItem
+class CTavrelImage : public CTavrelPaintedItem
 {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
 
 public:
     static constexpr int ImageWidth = 400;
@@ -28,16 +28,6 @@ public:
     void setImage(char *buffer);
     void paint(QPainter *painter) override;
 
-    QString text() const { return qsText; }
-    // Stores the text and repaints the whole item: how QML shows a buffer that changed.
-    void setText(QString text);
-
-signals:
-    void textChanged();
-
 public slots:
     void error_slot(QImageReader::ImageReaderError error);
-
-private:
-    QString qsText;
 };

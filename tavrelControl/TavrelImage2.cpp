@@ -10,7 +10,7 @@
 
 char acImageVINID[23] = {};
 
-CTavrelImage2::CTavrelImage2(QQuickItem *parent) : QQuickPaintedItem(parent)
+CTavrelImage2::CTavrelImage2(QQuickItem *parent) : CTavrelPaintedItem(parent)
 {
     setWidth(ItemSize);
     setHeight(ItemSize);
@@ -49,13 +49,6 @@ void CTavrelImage2::paint(QPainter *painter)
         }
     }
     QRcode_free(code);
-}
-
-void CTavrelImage2::setText(QString text)
-{
-    qsText = text;
-    emit textChanged();
-    update();
 }
 
 void CTavrelImage2::error_slot(QImageReader::ImageReaderError)

@@ -2,17 +2,17 @@
 #pragma once
 
 #include <QImageReader>
-#include <QQuickPaintedItem>
 #include <QString>
+
+#include "TavrelPaintedItem.h"
 
 // VIN shown by every CTavrelImage2, NUL-terminated, at most 22 bytes. Written and read on the
 // controller's (GUI) thread only.
 extern char acImageVINID[23];
 
-class CTavrelImage2 : public QQuickPaintedItem
+class CTavrelImage2 : public CTavrelPaintedItem
 {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
 
 public:
     static constexpr int ItemSize = 284;
@@ -25,15 +25,6 @@ public:
     void setVINID(char *src, unsigned int len);
     void paint(QPainter *painter) override;
 
-    QString text() const { return qsText; }
-    void setText(QString text);
-
-signals:
-    void textChanged();
-
 public slots:
     void error_slot(QImageReader::ImageReaderError error);
-
-private:
-    QString qsText;
 };
