@@ -291,9 +291,10 @@ signals:
     void signal_FlipDown(bool bIsDownEnable);
     void signal_GetBigRouteInfo(int iGuideCount, int iPointKind, QString qName, QString qDist, QString qDistType);
     void signal_GetMiddleRouteInfo(int iPointKind, QString qName, QString qDist, QString qDistType);
-    void signal_GetSmallRouteInfo(int iPointKind, QString qName, QString qDist, QString qDistType);
-    // Declared for QML; never emitted.
+    // Declared for QML; never emitted. It comes before the emitted form: QML binds a handler to
+    // the overload declared last.
     void signal_GetSmallRouteInfo(int iCount, int iFirstDataIdx, int iCarRunDist);
+    void signal_GetSmallRouteInfo(int iPointKind, QString qName, QString qDist, QString qDistType);
     void signal_UpdateCurrPosName(QString qCurrPosName);
     void signal_NIF_Gid_GuidePointArriveCB(int iDestType);
     void signal_ChangeGuideStatus(bool bCusStatus);

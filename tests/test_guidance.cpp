@@ -1,5 +1,9 @@
 // Guidance: the next guide point, the guide point list and its paging, the current road name,
 // arrival, start and stop of guidance, the simulated drive and the guidance switches.
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QScopedPointer>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QThread>
@@ -164,6 +168,37 @@ TEST_F(GuidanceTest, GuideListShowsThreePointsWithTheirDistanceFromTheCar)
     // A point the car has passed shows 0 m.
     EXPECT_EQ(only(middle), (QVariantList{99, QStringLiteral("P4"), QStringLiteral("0"), QStringLiteral("m")}));
     EXPECT_EQ(only(small), (QVariantList{6, QStringLiteral("P5"), QStringLiteral("5.0"), QStringLiteral("km")}));
+}
+
+TEST_F(GuidanceTest, QmlHandlersGetTheGuidePointsWithTheirNames)
+{
+    scriptTourData(tenPoints());
+    scriptTourInfo(10, 2, 1000);
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("tavrelControl"), ctl);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.15\n"
+                      "QtObject {\n"
+                      "  property int argumentCount: -1\n"
+                      "  property string smallName\n"
+                      "  property var handler: Connections {\n"
+                      "    target: tavrelControl\n"
+                      "    function onSignal_GetSmallRouteInfo(iPointKind, qName, qDist, qDistType) {\n"
+                      "      argumentCount = arguments.length; smallName = qName\n"
+                      "    }\n"
+                      "  }\n"
+                      "}\n",
+                      QUrl());
+    QScopedPointer<QObject> item(component.create());
+    ASSERT_TRUE(item) << component.errorString().toStdString();
+
+    QSignalSpy small(ctl, QOverload<int, QString, QString, QString>::of(&CTavrelControl::signal_GetSmallRouteInfo));
+    ctl->QML_getGuideInfo(0);
+
+    ASSERT_EQ(small.count(), 1);
+    EXPECT_EQ(item->property("argumentCount").toInt(), 4);
+    EXPECT_EQ(item->property("smallName").toString(), small[0][1].toString());
+    EXPECT_FALSE(item->property("smallName").toString().isEmpty());
 }
 
 TEST_F(GuidanceTest, GuideListNearTheEndShowsOnlyThePointsReturned)
