@@ -171,9 +171,15 @@ void WeatherLib_Tavrel::addCitysToDisk()
         QTextStream out(&content, QIODevice::WriteOnly);
         out.setCodec("UTF-8");
         const int rows = countWeathersListModel();
+        // A line break inside a name or code from the phone would make a line of its own; it is
+        // written as a blank instead, so that every row stays one line.
+        const auto cell = [this](int row, int column) {
+            QString text = tavrel::modelCell(pWeathersListModel, row, column);
+            text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            return text;
+        };
         for (int row = 0; row < rows; ++row)
-            out << tavrel::modelCell(pWeathersListModel, row, 0) << ',' << tavrel::modelCell(pWeathersListModel, row, 1)
-                << '\n';
+            out << cell(row, 0) << ',' << cell(row, 1) << '\n';
     }
     tavrel::rewriteFile(tavrel::systemPath(kCitySaveFile), content);   // file errors are ignored
 }

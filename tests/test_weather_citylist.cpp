@@ -100,6 +100,21 @@ TEST(WeatherCityFile, ChangesRewriteTheWholeFile)
     WeatherLib_Tavrel::destroyInstance();
 }
 
+TEST(WeatherCityFile, LineBreaksInANameNeverMakeARowOfTheirOwn)
+{
+    tavreltest::TempRoot root;
+    root.write(kSaveFile, "沈阳,CN101070101\n");
+    WeatherLib_Tavrel *lib = WeatherLib_Tavrel::instance();
+    lib->saveWeathersListModel(QStringLiteral("X\nEvil,CN2\r"), QStringLiteral("CN3\n"));
+    EXPECT_EQ(root.read(kSaveFile), QByteArray("沈阳,CN101070101\nX Evil,CN2 ,CN3 \n"));
+    WeatherLib_Tavrel::destroyInstance();
+
+    // The broken name comes back as no row at all, never as a city the phone did not name.
+    lib = WeatherLib_Tavrel::instance();
+    EXPECT_EQ(loadedRows(), QStringList{"沈阳|CN101070101"});
+    WeatherLib_Tavrel::destroyInstance();
+}
+
 TEST(WeatherCityFile, UnwritableFileLeavesTheListInMemory)
 {
     tavreltest::TempRoot root;
