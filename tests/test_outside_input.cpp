@@ -121,8 +121,8 @@ TEST_F(OutsideInputTest, PhoneRecordsFullOfRandomBytesAreReadWithinTheirFields)
         }
         s_control->QML_GetLaneShow();
     }
-    // Some of the random lane records carried lanes; each of those reached QML.
-    EXPECT_GT(lanes.count(), 0);
+    // Every lane notification and every QML_GetLaneShow() reached QML once.
+    EXPECT_EQ(lanes.count(), 2 * 200);
 }
 
 TEST_F(OutsideInputTest, JsonAnswersCutShortOrMangledNeverCrash)
@@ -135,8 +135,9 @@ TEST_F(OutsideInputTest, JsonAnswersCutShortOrMangledNeverCrash)
         R"({"date":"d0","max":"1","min":"0","code_d":"a","code_n":"b"},{"date":"d1","max":"1","min":"0"},)"
         R"({"date":"d2"},{}]})";
     std::vector<std::string> answers;
-    // Every cut of a real answer: none of them is a complete JSON text except the last.
-    for (std::size_t n = 1; n < detail.size(); n += 3)
+    // Cuts of a real answer: none of them is a complete JSON text.
+    std::size_t cuts = 0;
+    for (std::size_t n = 1; n < detail.size(); n += 3, ++cuts)
         answers.push_back(detail.substr(0, n));
     // Well-formed JSON of the wrong shape.
     answers.insert(answers.end(), {"[]", "null", "0", "\"text\"", R"({"result":[1,2]})",
@@ -171,6 +172,6 @@ TEST_F(OutsideInputTest, JsonAnswersCutShortOrMangledNeverCrash)
     // Every answer to the detail request reached its end signal, and a text cut short never
     // counts as a success.
     ASSERT_EQ(detailResults.count(), int(answers.size()));
-    for (std::size_t i = 0; i + 1 < (detail.size() + 2) / 3; ++i)
+    for (std::size_t i = 0; i < cuts; ++i)
         EXPECT_EQ(detailResults[int(i)][0].toInt(), -1) << "cut at " << (1 + 3 * i);
 }

@@ -9,6 +9,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -46,9 +47,10 @@ void clientThread()
         c.delivering = true;
         NAVI_ClientCallBack cb = c.callback;
         lock.unlock();
-        // The payload lives in a buffer of the channel, valid only during the call.
-        std::string buffer = msg.bytes;
-        cb(msg.id, buffer.empty() ? nullptr : &buffer[0], static_cast<int>(buffer.size()));
+        // The payload lives in a buffer of the channel of exactly its size, valid only during the
+        // call: a read past its end is a read past the buffer.
+        std::vector<char> buffer(msg.bytes.begin(), msg.bytes.end());
+        cb(msg.id, buffer.empty() ? nullptr : buffer.data(), static_cast<int>(buffer.size()));
         lock.lock();
         c.delivering = false;
         c.idle.notify_all();
