@@ -489,3 +489,13 @@ private:
     QString qsBaiduListId;
     QString qsBaiduBillId;
 };
+
+namespace tavrel {
+
+// The controller, for the free callback functions and handlers that work on its behalf.
+inline CTavrelControl *controller()
+{
+    return CMultileton<CTavrelControl>::instance();
+}
+
+} // namespace tavrel

@@ -62,7 +62,6 @@ const Registration kRegistrations[] = {
     // ---- news reading ----
 
     // ---- music playback ----
-    { nullptr, nullptr }
 };
 
 #undef NOTIFY
@@ -74,6 +73,5 @@ void CTavrelControl::registerCallBack()
 {
     NIF_Init();
     for (const Registration &row : kRegistrations)
-        if (row.registerIt)
-            row.registerIt();
+        row.registerIt();
 }

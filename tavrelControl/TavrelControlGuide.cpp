@@ -93,7 +93,7 @@ int distanceBetween(int iDist, int iCarRunDist)
 void NIF_Gid_UpdateTourInforCB(void *)
 {
     puts("---[tavrel]--1--NIF_Gid_UpdateTourInforCB---");
-    tavrel::onControllerThread([] { CMultileton<CTavrelControl>::instance()->updateTourInfo(); });
+    tavrel::onControllerThread([] { tavrel::controller()->updateTourInfo(); });
 }
 
 void NIF_Gid_UpdateCurrPosNameCB(void *, char *name)
@@ -103,14 +103,14 @@ void NIF_Gid_UpdateCurrPosNameCB(void *, char *name)
     const QString qName = QString::fromUtf8(name, static_cast<int>(strnlen(name, kMaxPosNameBytes)));
     tavrel::onControllerThread([qName] {
         qCurrentName = qName;
-        emit CMultileton<CTavrelControl>::instance()->signal_UpdateCurrPosName(qName);
+        emit tavrel::controller()->signal_UpdateCurrPosName(qName);
     });
 }
 
 void NIF_Gid_GuidePointArriveCB(void *, int iDestType, char *)
 {
     tavrel::onControllerThread([iDestType] {
-        emit CMultileton<CTavrelControl>::instance()->signal_NIF_Gid_GuidePointArriveCB(iDestType);
+        emit tavrel::controller()->signal_NIF_Gid_GuidePointArriveCB(iDestType);
     });
 }
 

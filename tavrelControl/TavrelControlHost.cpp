@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "ControllerThread.h"
+#include "HostMessages.h"
 #include "LinkSessionState.h"
 #include "NIF.h"
 #include "TavrelImage2.h"
@@ -18,33 +19,12 @@
 int iLinkShowFlag = 0;
 char acVINID[23] = {};
 
+using namespace tavrel;
+
 namespace {
 
 // ---- ids and sizes, in registration order ----
 
-enum HostMessageId {
-    MsgMapShowStatus = 50,
-    MsgLinkShow = 51,
-    MsgLanguage = 52,
-    MsgVoiceSource = 53,
-    MsgUpgradeShow = 54,
-    MsgStartOK = 55,
-    MsgLinkVersion = 57,
-    MsgVoiceRecognition = 60,
-    MsgStopGuide = 63,
-    MsgNaviEntered = 64,
-    MsgHomeAppList = 65,
-    MsgFullMode = 66,
-    MsgHalfMode = 67,
-    MsgLinkState = 68,
-    MsgBackground = 69,
-    MsgVIN = 73,
-    MsgDisplayOK = 75,
-    MsgHardKey = 77,
-    MsgDisconnectTextIndex = 79,
-    MsgFlickForbid = 82,
-    MsgFreeMemory = 84,
-};
 
 struct HostMessageSize {
     int id;
@@ -116,24 +96,6 @@ QByteArray homeAppList(bool linked)
         offset += kHomeAppSize;
     }
     return buf;
-}
-
-void sendInt(int id, qint32 value)
-{
-    QByteArray buf(4, '\0');
-    putInt(buf, 0, value);
-    NAVI_SEND_MSG_TO_XXX(id, buf.data(), buf.size());
-}
-
-void sendByte(int id, bool value)
-{
-    char byte = value ? 1 : 0;
-    NAVI_SEND_MSG_TO_XXX(id, &byte, 1);
-}
-
-void sendEmpty(int id)
-{
-    NAVI_SEND_MSG_TO_XXX(id, nullptr, 0);
 }
 
 // ---- messages from the host ----
@@ -289,6 +251,26 @@ const HostMessageHandler kHandlers[] = {
 
 } // namespace
 
+// ---- senders ----
+
+void tavrel::sendHostInt(int id, qint32 value)
+{
+    QByteArray buf(4, '\0');
+    putInt(buf, 0, value);
+    NAVI_SEND_MSG_TO_XXX(id, buf.data(), buf.size());
+}
+
+void tavrel::sendHostByte(int id, bool value)
+{
+    char byte = value ? 1 : 0;
+    NAVI_SEND_MSG_TO_XXX(id, &byte, 1);
+}
+
+void tavrel::sendHostEmpty(int id)
+{
+    NAVI_SEND_MSG_TO_XXX(id, nullptr, 0);
+}
+
 // Runs on the host channel's client thread: copies the payload and hands the message to the
 // controller's thread.
 int ClientProcessFunction(int iMsgId, void *pData, int iLen)
@@ -303,7 +285,7 @@ int ClientProcessFunction(int iMsgId, void *pData, int iLen)
         if (h.needsPayload && payload.bytes.isEmpty())
             return 0;
         auto handle = h.handle;
-        tavrel::onControllerThread([handle, payload] { handle(CMultileton<CTavrelControl>::instance(), payload); });
+        tavrel::onControllerThread([handle, payload] { handle(tavrel::controller(), payload); });
         return 0;
     }
     return 0;
@@ -336,31 +318,31 @@ void CTavrelControl::sendLocalLinkVersion()
 void CTavrelControl::QML_CloseTavrel()
 {
     puts("----------[tavrel]-----QML_CloseTavrel---");
-    sendInt(MsgLinkShow, 0);
+    sendHostInt(MsgLinkShow, 0);
 }
 
 void CTavrelControl::QML_ShowTavrel()
 {
     puts("----------[tavrel]-----QML_ShowTavrel---");
-    sendInt(MsgLinkShow, 1);
+    sendHostInt(MsgLinkShow, 1);
 }
 
 void CTavrelControl::QML_HideTavrelUpgrade()
 {
     puts("----------[tavrel]-----QML_HideTavrelUpgrade---");
-    sendInt(MsgUpgradeShow, 0);
+    sendHostInt(MsgUpgradeShow, 0);
 }
 
 void CTavrelControl::QML_ShowTavrelUpgrade()
 {
     puts("----------[tavrel]-----QML_ShowTavrelUpgrade---");
-    sendInt(MsgUpgradeShow, 1);
+    sendHostInt(MsgUpgradeShow, 1);
 }
 
 void CTavrelControl::QML_ChangeLinkMapShowStatus(int iStatus)
 {
     std::printf("----------[tavrel]-----QML_ChangeLinkMapShowStatus---status is %d.\n", iStatus);
-    sendInt(MsgMapShowStatus, iStatus);
+    sendHostInt(MsgMapShowStatus, iStatus);
 }
 
 void CTavrelControl::QML_SendVRResult(int iResult, ushort usVRType)
@@ -377,40 +359,40 @@ void CTavrelControl::QML_NotifyNaviEnterned()
 {
     puts("-------[Tavrel]------QML_NotifyNaviEnterned-------.");
     NIF_NaviUseNet(1);
-    sendEmpty(MsgNaviEntered);
+    sendHostEmpty(MsgNaviEntered);
 }
 
 void CTavrelControl::QML_ChangeToHalfMode()
 {
-    sendEmpty(MsgHalfMode);
+    sendHostEmpty(MsgHalfMode);
 }
 
 void CTavrelControl::QML_NotifyConnectStatus()
 {
     std::printf("------[tavrel]-----QML_NotifyConnectStatus---connect status is %d.\n", bIsSSPLinkStatus ? 1 : 0);
-    sendByte(MsgLinkState, bIsSSPLinkStatus);
+    sendHostByte(MsgLinkState, bIsSSPLinkStatus);
 }
 
 void CTavrelControl::QML_NotifyTavrelDisplayOK()
 {
     puts("-----[tavrel]-----QML_NotifyTavrelDisplayOK-");
-    sendEmpty(MsgDisplayOK);
+    sendHostEmpty(MsgDisplayOK);
 }
 
 void CTavrelControl::QML_NotifyStartOK()
 {
     puts("-----[tavrel]-----QML_NotifyStartOK-");
-    sendInt(MsgStartOK, 1);
+    sendHostInt(MsgStartOK, 1);
 }
 
 void CTavrelControl::QML_NotifyDisconnectTextIndex(int iIndex)
 {
     std::printf("-----[tavrel]-----QML_NotifyDisconnectTextIndex---iIndex is %d.\n", iIndex);
-    sendInt(MsgDisconnectTextIndex, iIndex);
+    sendHostInt(MsgDisconnectTextIndex, iIndex);
 }
 
 void CTavrelControl::QML_NotifyFlickForbidFlag(bool bIsForbid)
 {
     std::printf("-----[tavrel]-----QML_NotifyFlickForbidFlag---bIsForbid is %d.\n", bIsForbid ? 1 : 0);
-    sendByte(MsgFlickForbid, bIsForbid);
+    sendHostByte(MsgFlickForbid, bIsForbid);
 }

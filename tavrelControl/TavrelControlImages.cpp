@@ -158,7 +158,7 @@ void imageAnswered(int reqID, bool hasData, const QByteArray &data, const ImageC
             result = saveImage(path, data);
         }
     }
-    emit (CMultileton<CTavrelControl>::instance()->*channel.finished)(result, path);
+    emit (tavrel::controller()->*channel.finished)(result, path);
 }
 
 void postImageAnswer(int reqID, const char *data, int len, const ImageChannel &channel)

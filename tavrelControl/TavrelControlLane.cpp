@@ -48,7 +48,7 @@ void NIF_Gid_UpdateLaneNotifyCB(void *, tagNIF_LaneData_t *pstLane)
     if (!pstLane)
         return;
     const tagNIF_LaneData_t stLane = *pstLane;
-    tavrel::onControllerThread([stLane] { CMultileton<CTavrelControl>::instance()->updateLaneInfo(stLane); });
+    tavrel::onControllerThread([stLane] { tavrel::controller()->updateLaneInfo(stLane); });
 }
 
 void NIF_Gid_UpdateCrossViewCB(void *, int *piShowFlag, tagNIF_CrossView_t *pstView)
@@ -66,14 +66,14 @@ void NIF_Gid_UpdateCrossViewCB(void *, int *piShowFlag, tagNIF_CrossView_t *pstV
         iRestDist = pstView->iRestDist;
     }
     tavrel::onControllerThread([bShow, qbaImage, qViewName, iTolDist, iRestDist] {
-        CMultileton<CTavrelControl>::instance()->updateCrossView(bShow, qbaImage, qViewName, iTolDist, iRestDist);
+        tavrel::controller()->updateCrossView(bShow, qbaImage, qViewName, iTolDist, iRestDist);
     });
 }
 
 void NIF_Gid_UpdateEEyeAndWarningCB(void *, int iValue)
 {
     tavrel::onControllerThread([iValue] {
-        emit CMultileton<CTavrelControl>::instance()->signal_EEyeAndWarningNotify(
+        emit tavrel::controller()->signal_EEyeAndWarningNotify(
             CTavrelControl::eEyeImagePath(iValue));
     });
 }

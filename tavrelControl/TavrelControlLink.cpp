@@ -3,14 +3,12 @@
 // decide which player a command applies to.
 #include "TavrelControl.h"
 
-#include <QtEndian>
-
 #include <cstdio>
 
 #include "ControllerThread.h"
+#include "HostMessages.h"
 #include "LinkSessionState.h"
 #include "PhoneCallbacks.h"
-#include "XXXAndNaviIntercation.h"
 
 bool bIsSSPLinkStatus = false;
 int iSSPLinkWaringStatus = 0;
@@ -20,14 +18,6 @@ int iCurrentPlayApp = 0;
 
 namespace {
 
-// Host messages sent by the session callbacks.
-constexpr int kMsgVoiceSource = 53;   // int: 0 when the phone's voice kind is 2, else 1
-constexpr int kMsgLinkState = 68;     // byte: 1 connected, 0 not
-
-CTavrelControl *control()
-{
-    return CMultileton<CTavrelControl>::instance();
-}
 
 // A playback-source command of the phone. The service calls with 1 when the command is meant;
 // any other argument is ignored altogether.
@@ -51,7 +41,7 @@ void sourceCtrl(int iValue, const SourceCtrlCommand &command)
     tavrel::onControllerThread([&command] {
         iSourceCtrlType = command.type;
         std::puts(command.log);
-        emit (control()->*command.signal)();
+        emit (tavrel::controller()->*command.signal)();
     });
 }
 
@@ -64,7 +54,7 @@ void NIF_ConnectionCB(void *)
     tavrel::onControllerThread([] {
         bIsSSPLinkStatus = true;
         std::puts("-----------[tavrel]---------NIF_ConnectionCB---");
-        emit control()->signal_sspLinkStatusChanged(true);
+        emit tavrel::controller()->signal_sspLinkStatusChanged(true);
     });
 }
 
@@ -74,23 +64,21 @@ void NIF_DisconnetCB(void *)
         bIsSSPLinkStatus = false;
         iSSPLinkWaringStatus = 0;
         std::puts("-----------[tavrel]---------NIF_DisconnetCB---");
-        char linked = 0;
-        NAVI_SEND_MSG_TO_XXX(kMsgLinkState, &linked, 1);
-        emit control()->signal_sspLinkStatusChanged(false);
+        tavrel::sendHostByte(tavrel::MsgLinkState, false);
+        emit tavrel::controller()->signal_sspLinkStatusChanged(false);
     });
 }
 
 void NIF_PlaySoundStateCB(void *, int iStatus)
 {
-    tavrel::onControllerThread([iStatus] { emit control()->signal_playSoundStatusChanged(iStatus); });
+    tavrel::onControllerThread([iStatus] { emit tavrel::controller()->signal_playSoundStatusChanged(iStatus); });
 }
 
 void NIF_SoundSourceCB(void *, int iVoiceKind)
 {
     tavrel::onControllerThread([iVoiceKind] {
         std::printf("[Tavrel]-----NIF_SoundSourceCB---iVoiceKind is %d.\n", iVoiceKind);
-        const qint32 source = qToLittleEndian<qint32>(iVoiceKind == 2 ? 0 : 1);
-        NAVI_SEND_MSG_TO_XXX(kMsgVoiceSource, const_cast<qint32 *>(&source), sizeof source);
+        tavrel::sendHostInt(tavrel::MsgVoiceSource, iVoiceKind == 2 ? 0 : 1);
     });
 }
 
@@ -102,7 +90,7 @@ void NIF_PipeChangeCB(void *)
 {
     tavrel::onControllerThread([] {
         std::puts("-------[tavrel]-----NIF_PipeChangeCB.");
-        emit control()->signalPipeChanged();
+        emit tavrel::controller()->signalPipeChanged();
     });
 }
 

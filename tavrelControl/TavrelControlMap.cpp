@@ -14,11 +14,6 @@ int iAngle = 0;
 
 namespace {
 
-CTavrelControl *control()
-{
-    return CMultileton<CTavrelControl>::instance();
-}
-
 // The saved common map settings as the phone holds them; a failed read leaves them zero.
 MapCommonStatus savedCommonStatus()
 {
@@ -140,12 +135,12 @@ void NIF_Map_PickUpMapNameCB(void *, char *name)
     // The name is read up to its terminator, never beyond the size the service allows it.
     const QString qPickUpName = QString::fromUtf8(
         name, static_cast<int>(strnlen(name, NIF_MAP_PICKUP_NAME_SIZE)));
-    tavrel::onControllerThread([qPickUpName] { control()->pickUpMapName(qPickUpName); });
+    tavrel::onControllerThread([qPickUpName] { tavrel::controller()->pickUpMapName(qPickUpName); });
 }
 
 void NIF_Map_UpdateCarAngleCB(void *, int angle)
 {
-    tavrel::onControllerThread([angle] { control()->updateCarAngle(angle); });
+    tavrel::onControllerThread([angle] { tavrel::controller()->updateCarAngle(angle); });
 }
 
 void CTavrelControl::pickUpMapName(const QString &qPickUpName)

@@ -23,11 +23,6 @@ constexpr int kFormRouteResultsOnly = 24;
 // Failed results after which the calculation of all four routes has failed.
 constexpr int kAllRoutesFailed = 4;
 
-CTavrelControl *control()
-{
-    return CMultileton<CTavrelControl>::instance();
-}
-
 // One slot of the destination list as QML receives it.
 struct DestSlot {
     QString qName;
@@ -57,12 +52,12 @@ void NIF_Cus_GetDestAndViaInforCB(void *, tagNIF_Dest_t *pstDest)
         return;
     tagNIF_Dest_t stDest;
     std::memcpy(&stDest, pstDest, sizeof stDest);
-    tavrel::onControllerThread([stDest] { control()->destAndViaInfo(stDest); });
+    tavrel::onControllerThread([stDest] { tavrel::controller()->destAndViaInfo(stDest); });
 }
 
 void NIF_Cus_CalcRouteFinishCB(void *, int iResult)
 {
-    tavrel::onControllerThread([iResult] { control()->calcRouteFinish(iResult); });
+    tavrel::onControllerThread([iResult] { tavrel::controller()->calcRouteFinish(iResult); });
 }
 
 void NIF_Cus_GetRouteTimeAndDistanceCB(void *, tagNIF_CusInfo_t *pstInfo)
@@ -71,18 +66,18 @@ void NIF_Cus_GetRouteTimeAndDistanceCB(void *, tagNIF_CusInfo_t *pstInfo)
         return;
     const tagNIF_CusInfo_t stInfo = *pstInfo;
     tavrel::onControllerThread([stInfo] {
-        control()->routeTimeAndDistance(stInfo.iTolDist, stInfo.iTolTime_h, stInfo.iTolTime_m);
+        tavrel::controller()->routeTimeAndDistance(stInfo.iTolDist, stInfo.iTolTime_h, stInfo.iTolTime_m);
     });
 }
 
 void NIF_Cus_StartRerouteCB(void *)
 {
-    tavrel::onControllerThread([] { control()->startReroute(); });
+    tavrel::onControllerThread([] { tavrel::controller()->startReroute(); });
 }
 
 void NIF_Cus_EndRerouteCB(void *)
 {
-    tavrel::onControllerThread([] { control()->endReroute(); });
+    tavrel::onControllerThread([] { tavrel::controller()->endReroute(); });
 }
 
 // ---- notifications on the controller's thread ----

@@ -24,11 +24,6 @@ const char *const kUpgradeProcess = "p4q_link_upgrade";
 // Fixed command; nothing else is ever handed to the shell.
 const char *const kKillUpgradeCommand = "killall  p4q_link_upgrade";
 
-CTavrelControl *control()
-{
-    return CMultileton<CTavrelControl>::instance();
-}
-
 // A version number handed over by the service, read no further than its buffer.
 QString versionText(const char *upgradeVerNo)
 {
@@ -74,7 +69,7 @@ void NIF_Ver_CheckUpgradePkgCB(void *, int bHasUpgradePkg, int iProdKind, char *
 {
     const QString version = versionText(upgradeVerNo);
     tavrel::onControllerThread([=] {
-        control()->upgradePkgChecked(bHasUpgradePkg != 0, iProdKind, version, int(iPkgSize), bIsLocal != 0);
+        tavrel::controller()->upgradePkgChecked(bHasUpgradePkg != 0, iProdKind, version, int(iPkgSize), bIsLocal != 0);
     });
 }
 
@@ -82,13 +77,13 @@ void NIF_Ver_GetUpgradePkgCB(void *, int iProdKind, char *upgradeVerNo, float fP
 {
     const QString version = versionText(upgradeVerNo);
     tavrel::onControllerThread([=] {
-        emit control()->signal_Ver_GetUpgradePkgEnd(iProdKind, version, fProgress, bSucc != 0, bFinish != 0);
+        emit tavrel::controller()->signal_Ver_GetUpgradePkgEnd(iProdKind, version, fProgress, bSucc != 0, bFinish != 0);
     });
 }
 
 void NIF_Ver_DownloadCompleteCB(void *, int, char *, unsigned int)
 {
-    tavrel::onControllerThread([] { emit control()->signal_Ver_DownloadComplete(); });
+    tavrel::onControllerThread([] { emit tavrel::controller()->signal_Ver_DownloadComplete(); });
 }
 
 // ---- controller ----

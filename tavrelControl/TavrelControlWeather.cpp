@@ -25,7 +25,6 @@ namespace {
 using tavrel::AnswerState;
 using tavrel::JsonAnswer;
 
-CTavrelControl *controller() { return CMultileton<CTavrelControl>::instance(); }
 WeatherLib_Tavrel *weather() { return WeatherLib_Tavrel::instance(); }
 
 // ---- words of the detail record (kind 4) ----
@@ -115,7 +114,7 @@ void onDetailInformation(const JsonAnswer &answer)
     if (tavrel::answerPrologue(answer, "-------[Tavrel]----DetailInformationCB---return reqID is %d, location ID is "
                                        "%d, jsonLength is %d,context: %s.\n") == AnswerState::Current)
         iRslt = weather()->parseWeatherInfoJsonData(answer.json.constData());
-    emit controller()->signal_GetWeatherInfoResult(iRslt);
+    emit tavrel::controller()->signal_GetWeatherInfoResult(iRslt);
 }
 
 void onCurrentCity(const JsonAnswer &answer)
@@ -126,19 +125,19 @@ void onCurrentCity(const JsonAnswer &answer)
     if (state == AnswerState::Stale)
         return;
     if (state == AnswerState::Empty) {
-        emit controller()->signal_GetCurrentCitysData(false);
+        emit tavrel::controller()->signal_GetCurrentCitysData(false);
         return;
     }
     const int iRslt = weather()->parseWeatherCurrentCityJsonData(answer.json.constData());
     std::printf("-----------[Tavrel]--------RequestWeatherCity2-----iRslt is %d\n", iRslt);
     if (iRslt == tavrel::ParseFailed) {
-        emit controller()->signal_GetCurrentCitysData(false);
+        emit tavrel::controller()->signal_GetCurrentCitysData(false);
         return;
     }
     // An answer without a city gives an empty name.
     const char *city = q51t_text(weather()->Lib_updateWeatherCurrentCity(), kLocationCityWord);
     std::printf("-----------[Tavrel]--------RequestWeatherCity2-----q_retData->city is %s\n", city ? city : "");
-    emit controller()->signal_GetCurrentCityName(QString::fromUtf8(city));
+    emit tavrel::controller()->signal_GetCurrentCityName(QString::fromUtf8(city));
 }
 
 void onHotCitys(const JsonAnswer &answer)
@@ -150,9 +149,9 @@ void onHotCitys(const JsonAnswer &answer)
         return;
     if (state == AnswerState::Empty || weather()->parseWeatherHotCitysJsonData(answer.json.constData()) ==
                                            tavrel::ParseFailed)
-        emit controller()->signal_GetHotCitysDataNoRes();
+        emit tavrel::controller()->signal_GetHotCitysDataNoRes();
     else
-        emit controller()->signal_GetHotCitysDataEnd();
+        emit tavrel::controller()->signal_GetHotCitysDataEnd();
 }
 
 // A city search answer is the current city's only when it answers the current-city code
@@ -166,7 +165,7 @@ void onSearchCitys(const JsonAnswer &answer)
         return;
     const bool parsed = state == AnswerState::Current &&
                         weather()->parseWeatherCitysJsonData(answer.json.constData()) != tavrel::ParseFailed;
-    CTavrelControl *ctrl = controller();
+    CTavrelControl *ctrl = tavrel::controller();
     if (bCurrentCity && answer.reqID == iCurrentCityReqId) {
         if (parsed)
             weather()->saveCurrentCity();
