@@ -23,26 +23,10 @@ using namespace tavrel;
 
 namespace {
 
-// ---- ids and sizes, in registration order ----
-
-
-struct HostMessageSize {
-    int id;
-    int size;
-};
-
-const HostMessageSize kHostMessages[] = {
-    {MsgMapShowStatus, 4}, {MsgLinkShow, 4},         {MsgVoiceSource, 4}, {MsgLanguage, 4},
-    {MsgUpgradeShow, 4},   {MsgLinkVersion, 64},     {MsgStartOK, 4},     {MsgVoiceRecognition, 8},
-    {MsgStopGuide, 0},     {MsgNaviEntered, 0},      {MsgHomeAppList, 1964}, {MsgFullMode, 4},
-    {MsgHalfMode, 0},      {MsgLinkState, 1},        {MsgBackground, 4},  {MsgVIN, 22},
-    {MsgDisplayOK, 0},     {MsgHardKey, 4},          {MsgDisconnectTextIndex, 4},
-    {MsgFlickForbid, 1},   {MsgFreeMemory, 0},
-};
-
 // ---- the home application list (message 65) ----
 
 constexpr int kHomeListSize = 1964;
+constexpr int kLinkVersionSize = 64;   // message 57: Latin-1 text, NUL-terminated
 constexpr int kHomeAppSlots = 8;
 constexpr int kHomeAppSize = 232;
 constexpr int kHomeAppsOffset = 108;
@@ -100,38 +84,29 @@ QByteArray homeAppList(bool linked)
 
 // ---- messages from the host ----
 
-// A payload copied off the channel's buffer.
+// A payload copied off the channel's buffer. The message table guarantees that it holds at
+// least the bytes its handler reads.
 struct Payload {
     QByteArray bytes;
 
-    // The little-endian int at the start; false for a payload shorter than an int.
-    bool readInt(qint32 &value) const
+    // The little-endian int at the start.
+    qint32 int32() const
     {
-        if (bytes.size() < 4)
-            return false;
         quint32 v = 0;
         for (int i = 0; i < 4; ++i)
             v |= quint32(quint8(bytes[i])) << (8 * i);
-        value = qint32(v);
-        return true;
+        return qint32(v);
     }
 
-    bool readUShort(quint16 &value) const
-    {
-        if (bytes.size() < 2)
-            return false;
-        value = quint16(quint8(bytes[0]) | (quint8(bytes[1]) << 8));
-        return true;
-    }
+    // The little-endian unsigned short at the start.
+    quint16 uint16() const { return quint16(quint8(bytes[0]) | (quint8(bytes[1]) << 8)); }
 };
 
 // Handlers run on the controller's thread with a copy of the payload. Each logs its line after
-// the effect. A payload too short for the value a handler needs counts as no payload.
+// the effect.
 void onLinkShow(CTavrelControl *c, const Payload &p)
 {
-    qint32 type;
-    if (!p.readInt(type))
-        return;
+    const qint32 type = p.int32();
     iLinkShowFlag = type;
     emit c->signalLinkAppVisibleStatus(type);
     std::printf("---------[Tavrel]--------Received message is %d---show type is %d.\n", MsgLinkShow, type);
@@ -139,27 +114,21 @@ void onLinkShow(CTavrelControl *c, const Payload &p)
 
 void onLanguage(CTavrelControl *c, const Payload &p)
 {
-    qint32 language;
-    if (!p.readInt(language))
-        return;
+    const qint32 language = p.int32();
     c->reqChangeLanguage(language);
     std::printf("---------[Tavrel]--------Received message is %d---lanuage type is %d.\n", MsgLanguage, language);
 }
 
 void onUpgradeShow(CTavrelControl *, const Payload &p)
 {
-    qint32 type;
-    if (!p.readInt(type))
-        return;
+    const qint32 type = p.int32();
     std::printf("---------[Tavrel]--------Received message is %d---show type is %d.\n", MsgUpgradeShow, type);
 }
 
 void onVoiceRecognition(CTavrelControl *c, const Payload &p)
 {
     // uint16 usVRType, two zero bytes, int iResult; only the type is used.
-    quint16 vrType;
-    if (!p.readUShort(vrType))
-        return;
+    const quint16 vrType = p.uint16();
     if ((iLinkShowFlag == 1 || iLinkShowFlag == 2) && bIsSSPLinkStatus)
         emit c->signalVRMessage(vrType);
     else
@@ -175,18 +144,14 @@ void onStopGuide(CTavrelControl *c, const Payload &)
 
 void onFullMode(CTavrelControl *c, const Payload &p)
 {
-    qint32 appId;
-    if (!p.readInt(appId))
-        return;
+    const qint32 appId = p.int32();
     emit c->signalChangeToFullMode(uint(appId));
     std::printf("---------[Tavrel]--------Received message is %d---App ID is %d.\n", MsgFullMode, appId);
 }
 
 void onBackground(CTavrelControl *c, const Payload &p)
 {
-    qint32 type;
-    if (!p.readInt(type))
-        return;
+    const qint32 type = p.int32();
     CMultileton<CSystemCtrl>::instance()->setBackGroundType(type);
     const QString path = QStringLiteral("/usr/bin/qml_link/images/Tavrel/Common/") + QStringLiteral("P4Q_Background/")
                          + QStringLiteral("P4Q_Background_") + QString::number(type) + QStringLiteral(".png");
@@ -208,18 +173,14 @@ void onVIN(CTavrelControl *c, const Payload &p)
 
 void onHardKey(CTavrelControl *c, const Payload &p)
 {
-    qint32 type;
-    if (!p.readInt(type))
-        return;
+    const qint32 type = p.int32();
     emit c->signalHKEvent(type);
     std::printf("---------[Tavrel]--------Received message is %d---iHKType is %d.\n", MsgHardKey, type);
 }
 
 void onDisconnectTextIndex(CTavrelControl *c, const Payload &p)
 {
-    qint32 index;
-    if (!p.readInt(index))
-        return;
+    const qint32 index = p.int32();
     emit c->signalDisconnectTextIndexChanged(index);
     std::printf("---------[Tavrel]--------Received message is %d---iIndex is %d.\n", MsgDisconnectTextIndex, index);
 }
@@ -229,24 +190,38 @@ void onFreeMemory(CTavrelControl *c, const Payload &)
     emit c->signalMemoryGC();
 }
 
-struct HostMessageHandler {
+// Every message id, in registration order, with the payload size registered for it, the bytes
+// its handler needs (a shorter payload is logged and ignored; 0: none needed) and the handler
+// of a message from the host (null for the messages only sent to the host).
+struct HostMessage {
     int id;
-    bool needsPayload;
+    int size;
+    int needs;
     void (*handle)(CTavrelControl *, const Payload &);
 };
 
-const HostMessageHandler kHandlers[] = {
-    {MsgLinkShow, true, onLinkShow},
-    {MsgLanguage, true, onLanguage},
-    {MsgUpgradeShow, true, onUpgradeShow},
-    {MsgVoiceRecognition, true, onVoiceRecognition},
-    {MsgStopGuide, false, onStopGuide},
-    {MsgFullMode, true, onFullMode},
-    {MsgBackground, true, onBackground},
-    {MsgVIN, true, onVIN},
-    {MsgHardKey, true, onHardKey},
-    {MsgDisconnectTextIndex, true, onDisconnectTextIndex},
-    {MsgFreeMemory, false, onFreeMemory},
+const HostMessage kHostMessages[] = {
+    {MsgMapShowStatus, 4, 0, nullptr},
+    {MsgLinkShow, 4, 4, onLinkShow},
+    {MsgVoiceSource, 4, 0, nullptr},
+    {MsgLanguage, 4, 4, onLanguage},
+    {MsgUpgradeShow, 4, 4, onUpgradeShow},
+    {MsgLinkVersion, kLinkVersionSize, 0, nullptr},
+    {MsgStartOK, 4, 0, nullptr},
+    {MsgVoiceRecognition, 8, 2, onVoiceRecognition},   // only the voice type is read
+    {MsgStopGuide, 0, 0, onStopGuide},
+    {MsgNaviEntered, 0, 0, nullptr},
+    {MsgHomeAppList, kHomeListSize, 0, nullptr},
+    {MsgFullMode, 4, 4, onFullMode},
+    {MsgHalfMode, 0, 0, nullptr},
+    {MsgLinkState, 1, 0, nullptr},
+    {MsgBackground, 4, 4, onBackground},
+    {MsgVIN, 22, 1, onVIN},                             // what is there, at most 15 bytes
+    {MsgDisplayOK, 0, 0, nullptr},
+    {MsgHardKey, 4, 4, onHardKey},
+    {MsgDisconnectTextIndex, 4, 4, onDisconnectTextIndex},
+    {MsgFlickForbid, 1, 0, nullptr},
+    {MsgFreeMemory, 0, 0, onFreeMemory},
 };
 
 } // namespace
@@ -276,15 +251,15 @@ void tavrel::sendHostEmpty(int id)
 int ClientProcessFunction(int iMsgId, void *pData, int iLen)
 {
     std::printf("---------[Tavrel]--------Received message is %d.\n", iMsgId);
-    for (const HostMessageHandler &h : kHandlers) {
-        if (h.id != iMsgId)
+    for (const HostMessage &m : kHostMessages) {
+        if (m.id != iMsgId || !m.handle)
             continue;
-        Payload payload;
-        if (pData && iLen > 0)
-            payload.bytes = QByteArray(static_cast<const char *>(pData), iLen);
-        if (h.needsPayload && payload.bytes.isEmpty())
+        // Never more than the id's registered size is taken: no handler reads beyond it.
+        const int len = pData ? qBound(0, iLen, m.size) : 0;
+        if (len < m.needs)
             return 0;
-        auto handle = h.handle;
+        const Payload payload{QByteArray(static_cast<const char *>(pData), len)};
+        auto handle = m.handle;
         tavrel::onControllerThread([handle, payload] { handle(tavrel::controller(), payload); });
         return 0;
     }
@@ -293,7 +268,7 @@ int ClientProcessFunction(int iMsgId, void *pData, int iLen)
 
 void CTavrelControl::registeInteractionMsgAndCallBack()
 {
-    for (const HostMessageSize &m : kHostMessages)
+    for (const HostMessage &m : kHostMessages)
         NAVI_RegisterInteractionMsg(m.id, m.size);
     RegisterClientCallBackAndStartClientThread(ClientProcessFunction);
 }
@@ -307,8 +282,8 @@ void CTavrelControl::sendHomeAppList()
 void CTavrelControl::sendLocalLinkVersion()
 {
     // Latin-1, NUL-terminated, at most 63 characters in 64 zero-filled bytes.
-    QByteArray buf(64, '\0');
-    const QByteArray version = GetLocalVersion().toLatin1().left(63);
+    QByteArray buf(kLinkVersionSize, '\0');
+    const QByteArray version = GetLocalVersion().toLatin1().left(kLinkVersionSize - 1);
     std::memcpy(buf.data(), version.constData(), size_t(version.size()));
     NAVI_SEND_MSG_TO_XXX(MsgLinkVersion, buf.data(), buf.size());
 }

@@ -1,6 +1,9 @@
 // Fixture of the tests that drive the controller linked into the test program. The controller
 // is a singleton, made once per process; each suite gets a temporary root of its own, in
-// which the controller's fixed paths lie while the suite runs.
+// which the controller's fixed paths lie while the suite runs. What the controller and its
+// feature libraries read at construction (the language, the saved city list) comes from the
+// root of the first suite only: a suite that needs its own start state writes it before the
+// first instance() of the process, or rebuilds the feature library it tests.
 #pragma once
 
 #include <gtest/gtest.h>
