@@ -209,7 +209,7 @@ int CTavrelControl::QML_NIF_WEATHER_RequestWeather(int index)
     const int reqID = tavrel::takeRequestId();
     // A row past the end gives an empty code.
     char code[12] = {};
-    const QByteArray utf8 = tavrel::modelCell(pWeatherLib->getWeathersList(), index, 1).toUtf8();
+    const QByteArray utf8 = tavrel::modelCell(pWeatherLib->GetWeathersListModel(), index, 1).toUtf8();
     std::strncpy(code, utf8.constData(), sizeof code - 1);
     return NIF_WEATHER_RequestWeather(reqID, code, static_cast<int>(std::strlen(code)), nullptr,
                                       NIF_WEATHER_DetailInformationCB);
@@ -301,7 +301,7 @@ void CTavrelControl::addWeatherCity(CListModel *source, int index)
     const QString name = tavrel::modelCell(source, index, 0);
     const QString code = tavrel::modelCell(source, index, 1);
     for (int row = 1; row < n; ++row) {
-        if (tavrel::modelCell(pWeatherLib->getWeathersList(), row, 0) == name) {
+        if (tavrel::modelCell(pWeatherLib->GetWeathersListModel(), row, 0) == name) {
             emit signal_WeatherIsAbleToPage(false);
             return;
         }

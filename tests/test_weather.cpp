@@ -72,7 +72,7 @@ std::string text(const QJsonObject &o) { return QJsonDocument(o).toJson(QJsonDoc
 
 QStringList savedCitys()
 {
-    const CListModel *m = WeatherLib_Tavrel::instance()->getWeathersList();
+    const CListModel *m = WeatherLib_Tavrel::instance()->GetWeathersListModel();
     QStringList rows;
     for (int r = 0; r < m->rowCount(); ++r)
         rows << m->data(m->index(r, 0), CListModel::FirstCellRole).toString() + ","

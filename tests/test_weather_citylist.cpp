@@ -20,7 +20,7 @@ const char *const kSaveFile = "/var/cache/weatherCitySaveList";
 
 QStringList loadedRows()
 {
-    const CListModel *m = WeatherLib_Tavrel::instance()->getWeathersList();
+    const CListModel *m = WeatherLib_Tavrel::instance()->GetWeathersListModel();
     QStringList rows;
     for (int r = 0; r < m->rowCount(); ++r)
         rows << m->data(m->index(r, 0), CListModel::FirstCellRole).toString() + "|"
