@@ -312,7 +312,9 @@ void CTavrelControl::addWeatherCity(CListModel *source, int index)
 
 void CTavrelControl::QML_WeatherCity_delete(int index)
 {
-    if (index < 1 || index > WeatherLib_Tavrel::kMaxSavedCitys - 1 || index >= pWeatherLib->countWeathersListModel())
+    // Row 0, the phone's city, stays. The list never holds more than kMaxSavedCitys rows, so
+    // the row count bounds the index.
+    if (index < 1 || index >= pWeatherLib->countWeathersListModel())
         return;
     pWeatherLib->deleteWeathersListModel(index);
 }
