@@ -39,7 +39,8 @@ AnswerState answerPrologue(const JsonAnswer &answer, const char *logFormat, int 
         if (it != vecReqID.end())
             vecReqID.erase(it);
     }
-    std::printf(logFormat, answer.reqID, iReqId, answer.len, answer.json.constData());
+    if (logFormat)
+        std::printf(logFormat, answer.reqID, iReqId, answer.len, answer.json.constData());
     if (!(flags & AcceptStale) && answer.reqID != iReqId)
         return AnswerState::Stale;
     if (answer.empty)

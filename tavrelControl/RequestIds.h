@@ -48,7 +48,7 @@ enum PrologueFlags {
 // The common prologue of a request callback: erases the first match of the identifier from
 // the pending list, logs `logFormat` (a printf format taking reqID, iReqId, len and the JSON
 // text, in that order; the length as the service gave it, the text as copied, "" when there is
-// none), then tells whether the answer is stale, empty or current.
+// none; a null format logs nothing), then tells whether the answer is stale, empty or current.
 AnswerState answerPrologue(const JsonAnswer &answer, const char *logFormat, int flags = FullPrologue);
 
 // Cancels every pending request with the service, in sending order, and empties the list.

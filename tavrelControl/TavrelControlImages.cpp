@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "ControllerThread.h"
 #include "NIF.h"
 #include "PhoneCallbacks.h"
 #include "RequestIds.h"
@@ -139,47 +138,41 @@ void requestImage(CTavrelControl *control, const QString &strUrl, int iUrlLength
 
 // The answer of a download, on the controller's thread. Answers are routed by identifier, so a
 // newer request of any kind does not make them stale.
-void imageAnswered(int reqID, bool hasData, const QByteArray &data, const ImageChannel &channel)
+void imageAnswered(const tavrel::JsonAnswer &answer, const ImageChannel &channel)
 {
     int result = ImageSaved;
     QString path;
-    const auto pending = std::find(vecReqID.begin(), vecReqID.end(), reqID);
-    if (pending != vecReqID.end())
-        vecReqID.erase(pending);
-    if (!hasData) {
+    if (tavrel::answerPrologue(answer, nullptr, tavrel::AcceptStale) == tavrel::AnswerState::Empty) {
         result = ImageNoData;
     } else {
+        const int reqID = answer.reqID;
         const auto entry = std::find_if(vecImageReqItem.begin(), vecImageReqItem.end(),
                                         [reqID](const TAVREL_IMAGE_REQ_t &r) { return r.iReqID == reqID; });
         if (entry == vecImageReqItem.end()) {
             result = ImageOpenFailed;
         } else {
             path = entry->qsFilePath;
-            result = saveImage(path, data);
+            result = saveImage(path, answer.json);
         }
     }
     emit (tavrel::controller()->*channel.finished)(result, path);
 }
 
-void postImageAnswer(int reqID, const char *data, int len, const ImageChannel &channel)
-{
-    const bool hasData = data && len > 0;
-    const QByteArray bytes = hasData ? QByteArray(data, len) : QByteArray();
-    tavrel::onControllerThread([reqID, hasData, bytes, &channel] { imageAnswered(reqID, hasData, bytes, channel); });
-}
+void listImageAnswered(const tavrel::JsonAnswer &answer) { imageAnswered(answer, kListImages); }
+void playerImageAnswered(const tavrel::JsonAnswer &answer) { imageAnswered(answer, kPlayerImages); }
 
 } // namespace
 
 // ---- phone-link callbacks (service threads) ----
 
-void NIF_NET_GetImageDataCB(void *, int reqID, char *data, int len)
+void NIF_NET_GetImageDataCB(void *context, int reqID, char *data, int len)
 {
-    postImageAnswer(reqID, data, len, kListImages);
+    tavrel::postJsonAnswer(context, reqID, data, len, listImageAnswered);
 }
 
-void NIF_NET_GetImageDataCBForPlayer(void *, int reqID, char *data, int len)
+void NIF_NET_GetImageDataCBForPlayer(void *context, int reqID, char *data, int len)
 {
-    postImageAnswer(reqID, data, len, kPlayerImages);
+    tavrel::postJsonAnswer(context, reqID, data, len, playerImageAnswered);
 }
 
 // ---- QML ----

@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
-#include <cstring>
 
 #include "ControllerThread.h"
+#include "FixedText.h"
 #include "PhoneCallbacks.h"
 #include "SavedFiles.h"
 #include "SystemPaths.h"
@@ -23,14 +23,6 @@ constexpr int kProductKind = 3;
 const char *const kUpgradeProcess = "p4q_link_upgrade";
 // Fixed command; nothing else is ever handed to the shell.
 const char *const kKillUpgradeCommand = "killall  p4q_link_upgrade";
-
-// A version number handed over by the service, read no further than its buffer.
-QString versionText(const char *upgradeVerNo)
-{
-    if (!upgradeVerNo)
-        return QString();
-    return QString::fromUtf8(upgradeVerNo, int(strnlen(upgradeVerNo, NIF_VER_NO_SIZE)));
-}
 
 // The content of an INI file whose only entry is the top-level key "version", exactly as
 // QSettings in INI format writes it (so that it reads back the same, whatever the text holds).
@@ -67,7 +59,7 @@ int requestWithVersion(int (*call)(int, const char *, int), const QString &versi
 void NIF_Ver_CheckUpgradePkgCB(void *, int bHasUpgradePkg, int iProdKind, char *upgradeVerNo,
                                unsigned int iPkgSize, int bIsLocal)
 {
-    const QString version = versionText(upgradeVerNo);
+    const QString version = tavrel::fixedText(upgradeVerNo, NIF_VER_NO_SIZE);
     tavrel::onControllerThread([=] {
         tavrel::controller()->upgradePkgChecked(bHasUpgradePkg != 0, iProdKind, version, int(iPkgSize), bIsLocal != 0);
     });
@@ -75,7 +67,7 @@ void NIF_Ver_CheckUpgradePkgCB(void *, int bHasUpgradePkg, int iProdKind, char *
 
 void NIF_Ver_GetUpgradePkgCB(void *, int iProdKind, char *upgradeVerNo, float fProgress, int bSucc, int bFinish)
 {
-    const QString version = versionText(upgradeVerNo);
+    const QString version = tavrel::fixedText(upgradeVerNo, NIF_VER_NO_SIZE);
     tavrel::onControllerThread([=] {
         emit tavrel::controller()->signal_Ver_GetUpgradePkgEnd(iProdKind, version, fProgress, bSucc != 0, bFinish != 0);
     });

@@ -50,11 +50,21 @@ static_assert(kDetailArgs == 51, "the detail signal carries 51 texts");
 const char *const kWeekDays[7] = {"星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"};
 
 using DetailArgs = std::array<QString, kDetailArgs>;
+using AirArgs = std::array<QString, sizeof kAirWords / sizeof kAirWords[0]>;
 
-template <std::size_t... I>
-void emitDetail(CTavrelControl *ctrl, const DetailArgs &args, std::index_sequence<I...>)
+// Emits `signal` with the texts of `args` as its arguments, in order.
+template <class... Texts, std::size_t... I>
+void emitTexts(CTavrelControl *ctrl, void (CTavrelControl::*signal)(Texts...),
+               const std::array<QString, sizeof...(Texts)> &args, std::index_sequence<I...>)
 {
-    emit ctrl->signalUpdateWeatherDetailInfo(args[I]...);
+    emit (ctrl->*signal)(args[I]...);
+}
+
+template <class... Texts>
+void emitTexts(CTavrelControl *ctrl, void (CTavrelControl::*signal)(Texts...),
+               const std::array<QString, sizeof...(Texts)> &args)
+{
+    emitTexts(ctrl, signal, args, std::index_sequence_for<Texts...>());
 }
 
 // The detail texts of the held record in the order of the signal; false when a rule says to
@@ -209,7 +219,7 @@ int CTavrelControl::QML_NIF_WEATHER_RequestWeather(int index)
     const int reqID = tavrel::takeRequestId();
     // A row past the end gives an empty code.
     char code[12] = {};
-    const QByteArray utf8 = tavrel::modelCell(pWeatherLib->getWeathersList(), index, 1).toUtf8();
+    const QByteArray utf8 = tavrel::modelCell(pWeatherLib->GetWeathersListModel(), index, 1).toUtf8();
     std::strncpy(code, utf8.constData(), sizeof code - 1);
     return NIF_WEATHER_RequestWeather(reqID, code, static_cast<int>(std::strlen(code)), nullptr,
                                       NIF_WEATHER_DetailInformationCB);
@@ -261,7 +271,7 @@ void CTavrelControl::QML_updateWeatherDetail()
 {
     DetailArgs args;
     if (detailArgs(pWeatherLib->Lib_updateWeatherDetail(), args))
-        emitDetail(this, args, std::make_index_sequence<kDetailArgs>());
+        emitTexts(this, &CTavrelControl::signalUpdateWeatherDetailInfo, args);
 }
 
 void CTavrelControl::QML_updateWeatherAirDetail()
@@ -269,12 +279,13 @@ void CTavrelControl::QML_updateWeatherAirDetail()
     const void *record = pWeatherLib->Lib_updateWeatherDetail();
     if (!record)
         return;
-    for (int word : kAirWords)
-        if (!q51t_text(record, word))
+    AirArgs args;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (!q51t_text(record, kAirWords[i]))
             return;
-    emit signalUpdateWeatherAirDetailInfo(tavrel::recordText(record, kAirWords[0]), tavrel::recordText(record, kAirWords[1]),
-                                          tavrel::recordText(record, kAirWords[2]), tavrel::recordText(record, kAirWords[3]),
-                                          tavrel::recordText(record, kAirWords[4]), tavrel::recordText(record, kAirWords[5]));
+        args[i] = tavrel::recordText(record, kAirWords[i]);
+    }
+    emitTexts(this, &CTavrelControl::signalUpdateWeatherAirDetailInfo, args);
 }
 
 // ---- city lists ----
@@ -301,7 +312,7 @@ void CTavrelControl::addWeatherCity(CListModel *source, int index)
     const QString name = tavrel::modelCell(source, index, 0);
     const QString code = tavrel::modelCell(source, index, 1);
     for (int row = 1; row < n; ++row) {
-        if (tavrel::modelCell(pWeatherLib->getWeathersList(), row, 0) == name) {
+        if (tavrel::modelCell(pWeatherLib->GetWeathersListModel(), row, 0) == name) {
             emit signal_WeatherIsAbleToPage(false);
             return;
         }
@@ -312,7 +323,9 @@ void CTavrelControl::addWeatherCity(CListModel *source, int index)
 
 void CTavrelControl::QML_WeatherCity_delete(int index)
 {
-    if (index < 1 || index > WeatherLib_Tavrel::kMaxSavedCitys - 1 || index >= pWeatherLib->countWeathersListModel())
+    // Row 0, the phone's city, stays. The list never holds more than kMaxSavedCitys rows, so
+    // the row count bounds the index.
+    if (index < 1 || index >= pWeatherLib->countWeathersListModel())
         return;
     pWeatherLib->deleteWeathersListModel(index);
 }

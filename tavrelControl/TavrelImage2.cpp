@@ -1,14 +1,48 @@
 #include "TavrelImage2.h"
 
+#include <QByteArray>
 #include <QDebug>
 #include <QPainter>
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 #include <qrencode.h>
 
 char acImageVINID[23] = {};
+
+namespace {
+
+// The QR code of a text: its width in modules and a byte per module, row by row, as the
+// encoder gives them.
+struct QrModules {
+    QByteArray text;
+    int width = 0;
+    QByteArray modules;
+};
+
+// Every item shows the one VIN and QML repaints whenever an item's text is written, so the
+// modules of the last text encoded are kept and a text is encoded again only when it changed.
+// Items may be painted on more than one render thread: the cache is used under its mutex.
+std::mutex qrCacheMutex;
+
+const QrModules *qrModules(const char *text)
+{
+    static QrModules cache;
+    if (cache.width > 0 && cache.text == text)
+        return &cache;
+    QRcode *code = QRcode_encodeString(text, 2, QR_ECLEVEL_Q, QR_MODE_8, 1);
+    if (!code)
+        return nullptr;
+    cache.text = text;
+    cache.width = code->width;
+    cache.modules = QByteArray(reinterpret_cast<const char *>(code->data), code->width * code->width);
+    QRcode_free(code);
+    return &cache;
+}
+
+} // namespace
 
 CTavrelImage2::CTavrelImage2(QQuickItem *parent) : CTavrelPaintedItem(parent)
 {
@@ -30,7 +64,8 @@ void CTavrelImage2::paint(QPainter *painter)
     if (!painter)
         return;
     const char *text = acImageVINID[0] != '\0' ? acImageVINID : "No VIN";
-    QRcode *code = QRcode_encodeString(text, 2, QR_ECLEVEL_Q, QR_MODE_8, 1);
+    const std::lock_guard<std::mutex> lock(qrCacheMutex);
+    const QrModules *code = qrModules(text);
     if (!code)
         return;
 
@@ -44,11 +79,10 @@ void CTavrelImage2::paint(QPainter *painter)
     painter->setBrush(QBrush(Qt::black, Qt::SolidPattern));
     for (int i = 0; i < code->width; ++i) {
         for (int j = 0; j < code->width; ++j) {
-            if (code->data[i * code->width + j] & 0x01)
+            if (code->modules[i * code->width + j] & 0x01)
                 painter->drawRect(QRectF(j * module, i * module, module, module));
         }
     }
-    QRcode_free(code);
 }
 
 void CTavrelImage2::error_slot(QImageReader::ImageReaderError)

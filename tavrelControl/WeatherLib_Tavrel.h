@@ -51,7 +51,6 @@ public:
     CListModel *getHotCitysList() const { return pHotCitysListModel; }
     CListModel *getCitysList() const { return pCitysListModel; }
     CListModel *GetWeathersListModel() const { return pWeathersListModel; }
-    CListModel *getWeathersList() const { return pWeathersListModel; }
 
     // ---- saved city list ----
     void saveWeathersListModel(QString name, QString code);

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -116,6 +117,31 @@ std::string printedBy(const std::function<void()> &action)
     testing::internal::CaptureStdout();
     action();
     return testing::internal::GetCapturedStdout();
+}
+
+QStringList modelRows(const QAbstractItemModel *model, const QString &separator, int columns)
+{
+    if (!model)
+        return {QStringLiteral("<not a list model>")};
+    if (columns < 0) {
+        const QHash<int, QByteArray> roles = model->roleNames();
+        columns = 0;
+        while (roles.contains(Qt::UserRole + 1 + columns))
+            ++columns;
+    }
+    QStringList rows;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < columns; ++c)
+            cells << model->data(model->index(r, 0), Qt::UserRole + 1 + c).toString();
+        rows << cells.join(separator);
+    }
+    return rows;
+}
+
+QStringList modelRows(const QObject *model, const QString &separator, int columns)
+{
+    return modelRows(qobject_cast<const QAbstractItemModel *>(model), separator, columns);
 }
 
 } // namespace tavreltest

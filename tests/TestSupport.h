@@ -4,10 +4,14 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <string>
+
+class QAbstractItemModel;
+class QObject;
 
 namespace tavreltest {
 
@@ -48,5 +52,12 @@ QString decodeQrCode(const QImage &image);
 
 // What `action` printed on standard output (the product's log lines).
 std::string printedBy(const std::function<void()> &action);
+
+// Every row of a list model whose cells are the roles Qt::UserRole + 1 + i, as its cells joined
+// by `separator`: `columns` cells, or with -1 one per cell role the model names (from
+// Qt::UserRole + 1 on, without a gap). A null model, or an object that is no model, gives the
+// one row "<not a list model>", so that a test expecting rows fails instead of crashing.
+QStringList modelRows(const QAbstractItemModel *model, const QString &separator, int columns = -1);
+QStringList modelRows(const QObject *model, const QString &separator, int columns = -1);
 
 } // namespace tavreltest

@@ -25,20 +25,7 @@ CTavrelControl *controller()
 }
 
 // Every row of a model as its cells joined by "|".
-QStringList rows(QObject *object)
-{
-    QStringList out;
-    auto *model = qobject_cast<CListModel *>(object);
-    if (!model)
-        return {QStringLiteral("<not a list model>")};
-    for (int r = 0; r < model->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < model->columnCount(); ++c)
-            cells << model->data(model->index(r), CListModel::FirstCellRole + c).toString();
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
+QStringList rows(const QObject *model) { return tavreltest::modelRows(model, "|"); }
 
 // Reads a model property as QML does.
 QObject *readModel(const char *property)

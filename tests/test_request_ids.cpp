@@ -122,6 +122,12 @@ TEST_F(RequestIdsTest, PrologueLogsTheAnswerAsTheServiceGaveIt)
                                             ", location ID is " + std::to_string(id) +
                                             ", jsonLength is 9,context: .\n");
     EXPECT_EQ(state, AnswerState::Stale);
+
+    // Without a format nothing is logged, and the prologue still does its work.
+    vecReqID = {id};
+    EXPECT_EQ(tavreltest::printedBy([&] { state = tavrel::answerPrologue(text, nullptr); }), "");
+    EXPECT_EQ(state, AnswerState::Current);
+    EXPECT_TRUE(vecReqID.empty());
 }
 
 // One answer meeting the pending list: identifiers are offsets from a base below the newest.

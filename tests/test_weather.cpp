@@ -9,9 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -70,67 +68,10 @@ QJsonObject detailObject(const char *week = "星期一", int days = 7)
 
 std::string text(const QJsonObject &o) { return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString(); }
 
-QStringList savedCitys()
-{
-    const CListModel *m = WeatherLib_Tavrel::instance()->getWeathersList();
-    QStringList rows;
-    for (int r = 0; r < m->rowCount(); ++r)
-        rows << m->data(m->index(r, 0), CListModel::FirstCellRole).toString() + ","
-                    + m->data(m->index(r, 0), CListModel::FirstCellRole + 1).toString();
-    return rows;
-}
+using tavreltest::modelRows;
 
-QStringList modelRows(QObject *model)
-{
-    auto *m = qobject_cast<CListModel *>(model);
-    QStringList rows;
-    for (int r = 0; r < m->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < m->columnCount(); ++c)
-            cells << m->data(m->index(r, 0), CListModel::FirstCellRole + c).toString();
-        rows << cells.join('|');
-    }
-    return rows;
-}
-
-// Everything written to standard output while it lives.
-class StdoutCapture
-{
-public:
-    StdoutCapture()
-    {
-        std::fflush(stdout);
-        m_file = std::tmpfile();
-        m_saved = dup(STDOUT_FILENO);
-        dup2(fileno(m_file), STDOUT_FILENO);
-    }
-    ~StdoutCapture() { restore(); }
-
-    std::string take()
-    {
-        restore();
-        std::string out;
-        std::rewind(m_file);
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, m_file)) > 0;)
-            out.append(buf, n);
-        return out;
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stdout);
-        dup2(m_saved, STDOUT_FILENO);
-        close(m_saved);
-        m_saved = -1;
-    }
-
-    std::FILE *m_file = nullptr;
-    int m_saved = -1;
-};
+// The saved city list, a "name,code" text per row.
+QStringList savedCitys() { return modelRows(WeatherLib_Tavrel::instance()->GetWeathersListModel(), ","); }
 
 // Whether `lines` stand in `out` whole and in this order.
 ::testing::AssertionResult linesInOrder(const std::string &out, const std::vector<std::string> &lines)
@@ -513,7 +454,7 @@ TEST_F(WeatherTest, CurrentCityCodeAnswerReplacesRowZeroOnly)
     EXPECT_EQ(savedCitys(), (QStringList{"上海,CN101020100", "北京,CN101010100", "大连,CN101070201"}));
     EXPECT_EQ(s_root->read(kSaveFile), QByteArray("上海,CN101020100\n北京,CN101010100\n大连,CN101070201\n"));
     // The answer went into row 0, not into the search model.
-    EXPECT_TRUE(modelRows(s_ctrl->GetCitysListModel()).isEmpty());
+    EXPECT_TRUE(modelRows(s_ctrl->GetCitysListModel(), "|").isEmpty());
 
     // Result code -1 is handled as a parsed answer.
     s_ctrl->QML_NIF_WEATHER_RequestCurrentCityCode(QStringLiteral("沈阳市"));
@@ -564,7 +505,7 @@ TEST_F(WeatherTest, SearchWhileCurrentCityCodeIsOutstandingIsAnOrdinaryResult)
     EXPECT_EQ(end.count(), 1);
     EXPECT_EQ(data.count(), 0);
     EXPECT_EQ(savedCitys(), QStringList{"沈阳,CN101070101"});
-    EXPECT_EQ(modelRows(s_ctrl->GetCitysListModel()), QStringList{"大连|CN101070201|辽宁"});
+    EXPECT_EQ(modelRows(s_ctrl->GetCitysListModel(), "|"), QStringList{"大连|CN101070201|辽宁"});
 
     // The late current-city answer is stale now.
     answer(currentCity, cityListJson({{"上海", "CN101020100", ""}}));
@@ -584,21 +525,21 @@ TEST_F(WeatherTest, HotCityAnswersAndTheirModel)
     answer(iReqId, cityListJson({{"北京", "CN101010100", "北京"}, {"上海", "CN101020100", "上海"}}), true);
     EXPECT_EQ(end.count(), 1);
     // Reading the property builds the rows; a second read without a new answer gives none.
-    EXPECT_EQ(modelRows(s_ctrl->property("news_GetHotCitysListModel").value<QObject *>()),
+    EXPECT_EQ(modelRows(s_ctrl->property("news_GetHotCitysListModel").value<QObject *>(), "|"),
               (QStringList{"北京|CN101010100", "上海|CN101020100"}));
-    EXPECT_EQ(modelRows(WeatherLib_Tavrel::instance()->getHotCitysList()).size(), 2);
-    EXPECT_TRUE(modelRows(s_ctrl->property("news_GetHotCitysListModel").value<QObject *>()).isEmpty());
+    EXPECT_EQ(modelRows(WeatherLib_Tavrel::instance()->getHotCitysList(), "|").size(), 2);
+    EXPECT_TRUE(modelRows(s_ctrl->property("news_GetHotCitysListModel").value<QObject *>(), "|").isEmpty());
 
     // A count beyond the cities given, a city without a name, result code -1.
     s_ctrl->QML_NIF_WEATHER_RequestWeatherHotCitys();
     answer(iReqId, R"({"result":"-1","count":5,"citys":[{"code":"CN1"},{"name":"大连","code":"CN2"}]})");
     EXPECT_EQ(end.count(), 2);
-    EXPECT_EQ(modelRows(s_ctrl->GetHotCitysListModel()), (QStringList{"|CN1", "大连|CN2"}));
+    EXPECT_EQ(modelRows(s_ctrl->GetHotCitysListModel(), "|"), (QStringList{"|CN1", "大连|CN2"}));
 
     // A count below the cities given.
     s_ctrl->QML_NIF_WEATHER_RequestWeatherHotCitys();
     answer(iReqId, cityListJson({{"北京", "CN101010100", ""}, {"上海", "CN101020100", ""}}, "0", 1));
-    EXPECT_EQ(modelRows(s_ctrl->GetHotCitysListModel()), QStringList{"北京|CN101010100"});
+    EXPECT_EQ(modelRows(s_ctrl->GetHotCitysListModel(), "|"), QStringList{"北京|CN101010100"});
 
     // Empty and unparsable: no result; a held record is kept through a failed parse.
     s_ctrl->QML_NIF_WEATHER_RequestWeatherHotCitys();
@@ -608,7 +549,7 @@ TEST_F(WeatherTest, HotCityAnswersAndTheirModel)
     s_ctrl->QML_NIF_WEATHER_RequestWeatherHotCitys();
     answer(iReqId, "{\"count\":");
     EXPECT_EQ(noRes.count(), 2);
-    EXPECT_EQ(modelRows(s_ctrl->GetHotCitysListModel()), QStringList{"北京|CN101010100"});
+    EXPECT_EQ(modelRows(s_ctrl->GetHotCitysListModel(), "|"), QStringList{"北京|CN101010100"});
 
     // Stale: nothing.
     end.clear();
@@ -618,7 +559,7 @@ TEST_F(WeatherTest, HotCityAnswersAndTheirModel)
     s_ctrl->QML_NIF_WEATHER_RequestWeatherHotCitys();
     answer(stale, cityListJson({{"北京", "CN101010100", ""}}));
     EXPECT_EQ(end.count() + noRes.count(), 0);
-    EXPECT_TRUE(modelRows(s_ctrl->GetHotCitysListModel()).isEmpty());
+    EXPECT_TRUE(modelRows(s_ctrl->GetHotCitysListModel(), "|").isEmpty());
 }
 
 TEST_F(WeatherTest, CitySearchAnswersAndTheirModel)
@@ -629,9 +570,9 @@ TEST_F(WeatherTest, CitySearchAnswersAndTheirModel)
     s_ctrl->QML_NIF_WEATHER_RequestWeatherCitys(QStringLiteral("大"));
     answer(iReqId, cityListJson({{"大连", "CN101070201", "辽宁"}, {"大同", "CN101100201", "山西"}}), true);
     EXPECT_EQ(end.count(), 1);
-    EXPECT_EQ(modelRows(s_ctrl->property("news_GetCitysListModel").value<QObject *>()),
+    EXPECT_EQ(modelRows(s_ctrl->property("news_GetCitysListModel").value<QObject *>(), "|"),
               (QStringList{"大连|CN101070201|辽宁", "大同|CN101100201|山西"}));
-    EXPECT_TRUE(modelRows(s_ctrl->GetCitysListModel()).isEmpty());
+    EXPECT_TRUE(modelRows(s_ctrl->GetCitysListModel(), "|").isEmpty());
 
     // Result code -1: still an (empty) result list.
     s_ctrl->QML_NIF_WEATHER_RequestWeatherCitys(QStringLiteral("无"));
@@ -720,7 +661,7 @@ TEST_F(WeatherTest, DeletingRowsOneToTen)
     s_ctrl->QML_WeatherCity_delete(2);
     EXPECT_EQ(savedCitys(), (QStringList{"沈阳,CN101070101", "北京,CN101010100", "大连,CN101070201"}));
     EXPECT_EQ(s_root->read(kSaveFile), QByteArray("沈阳,CN101070101\n北京,CN101010100\n大连,CN101070201\n"));
-    EXPECT_EQ(modelRows(s_ctrl->property("news_GetWeathersListModel").value<QObject *>()).size(), 3);
+    EXPECT_EQ(modelRows(s_ctrl->property("news_GetWeathersListModel").value<QObject *>(), "|").size(), 3);
 
     // A full list: rows 0 and 11 are refused, row 10 (the last) can go.
     follow({{"d", "C4", ""}, {"e", "C5", ""}, {"f", "C6", ""}, {"g", "C7", ""}, {"h", "C8", ""},
@@ -828,8 +769,8 @@ TEST_F(WeatherTest, RequestsAndAnswersLogTheirLines)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        StdoutCapture capture;
-        const std::vector<std::string> expected = c.run();
-        EXPECT_TRUE(linesInOrder(capture.take(), expected));
+        std::vector<std::string> expected;
+        const std::string out = tavreltest::printedBy([&] { expected = c.run(); });
+        EXPECT_TRUE(linesInOrder(out, expected));
     }
 }

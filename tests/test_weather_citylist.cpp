@@ -18,15 +18,8 @@ namespace {
 
 const char *const kSaveFile = "/var/cache/weatherCitySaveList";
 
-QStringList loadedRows()
-{
-    const CListModel *m = WeatherLib_Tavrel::instance()->getWeathersList();
-    QStringList rows;
-    for (int r = 0; r < m->rowCount(); ++r)
-        rows << m->data(m->index(r, 0), CListModel::FirstCellRole).toString() + "|"
-                    + m->data(m->index(r, 0), CListModel::FirstCellRole + 1).toString();
-    return rows;
-}
+// The saved city list as loaded, a "name|code" text per row.
+QStringList loadedRows() { return tavreltest::modelRows(WeatherLib_Tavrel::instance()->GetWeathersListModel(), "|"); }
 
 QByteArray lines(int from, int to)
 {
