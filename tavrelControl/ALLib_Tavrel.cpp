@@ -58,13 +58,11 @@ int PoiResultStore::storePage(int page, const tagNIF_PoiResult_t &result)
     iCount = result.iCount < 0 ? 0 : (result.iCount > iCapacity ? iCapacity : result.iCount);
     iTotal = result.iTotal;
     iReserved = result.iReserved;
-    if (page < 0 || page > (iCapacity - 1) / iPageSize || !result.pstEntry)
+    if (!result.pstEntry)
         return iCount;
-    const int first = page * iPageSize;
-    const int room = iCapacity - first;
-    const int n = iCount < room ? iCount : room;
-    for (int i = 0; i < n; ++i)
-        tavrel::copyEntry(astEntry[first + i], result.pstEntry[i]);
+    const PageSpan span = pageSpan(page);
+    for (int i = 0; i < span.iCount; ++i)
+        tavrel::copyEntry(astEntry[span.iFirst + i], result.pstEntry[i]);
     return iCount;
 }
 
@@ -208,19 +206,15 @@ void CALLib_Tavrel::buildResultList(PoiResultStore &store, int page, CListModel 
     }
 
     // A page index outside the store (negative, or starting beyond its last entry) gives no rows.
-    if (page >= 0 && page <= (PoiResultStore::iCapacity - 1) / PoiResultStore::iPageSize) {
-        const int first = page * PoiResultStore::iPageSize;
-        const int room = PoiResultStore::iCapacity - first;
-        const int count = store.iCount < 0 ? 0 : (store.iCount < room ? store.iCount : room);
-        for (int i = first; i < first + count; ++i) {
-            const PoiEntry &entry = store.astEntry[i];
-            const QString name = tavrel::fixedText(entry.acName);
-            tavrel::appendRow(model, {{crossing ? crossingText(road, name) : name, 15},
-                           {distanceText(entry.iDistance), 15},
-                           {QString::number(entry.iLon), 15},
-                           {QString::number(entry.iLat), 15},
-                           {tavrel::fixedText(entry.acAddress), 15}});
-        }
+    const PoiResultStore::PageSpan span = store.pageSpan(page);
+    for (int i = span.iFirst; i < span.iFirst + span.iCount; ++i) {
+        const PoiEntry &entry = store.astEntry[i];
+        const QString name = tavrel::fixedText(entry.acName);
+        tavrel::appendRow(model, {{crossing ? crossingText(road, name) : name, 15},
+                                  {distanceText(entry.iDistance), 15},
+                                  {QString::number(entry.iLon), 15},
+                                  {QString::number(entry.iLat), 15},
+                                  {tavrel::fixedText(entry.acAddress), 15}});
     }
 
     if (page != 0)

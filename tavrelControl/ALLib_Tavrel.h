@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -58,6 +59,20 @@ struct PoiResultStore {
         return index >= 0 && index < iCapacity && index < iTotal ? &astEntry[index] : nullptr;
     }
     void clear() { std::memset(static_cast<void *>(this), 0, sizeof *this); }
+    // Where page `page` of the last stored count lies: from entry page * 20 on, at most as many
+    // entries as the count (below 0: none) and as the store has room for from there. A page
+    // outside the store (negative, or starting beyond its last entry) spans no entries.
+    struct PageSpan {
+        int iFirst;
+        int iCount;
+    };
+    PageSpan pageSpan(int page) const
+    {
+        if (page < 0 || page > (iCapacity - 1) / iPageSize)
+            return {0, 0};
+        const int first = page * iPageSize;
+        return {first, std::clamp(iCount, 0, iCapacity - first)};
+    }
     // Stores page `page` of a result: the count limited to 101, the total and the reserved word
     // copied, the entries written from entry page * 20 on as far as the store reaches (a page
     // that starts beyond the store writes none). Returns the stored count.
