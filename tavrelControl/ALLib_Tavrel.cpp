@@ -1,5 +1,6 @@
 #include "ALLib_Tavrel.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "FixedText.h"
@@ -55,7 +56,7 @@ void copyEntry(HistoryDestEntry &to, const HistoryDestEntry &from)
 
 int PoiResultStore::storePage(int page, const tagNIF_PoiResult_t &result)
 {
-    iCount = result.iCount < 0 ? 0 : (result.iCount > iCapacity ? iCapacity : result.iCount);
+    iCount = std::clamp(result.iCount, 0, iCapacity);
     iTotal = result.iTotal;
     iReserved = result.iReserved;
     if (!result.pstEntry)
@@ -285,7 +286,7 @@ CListModel *CALLib_Tavrel::getUserMarkListModel()
     // The phone's count may exceed the marks it sent (at most 100 are kept): rows only for
     // marks held.
     const int held = stUserMark.heldCount();
-    const int rows = iComPoiCount < 0 ? 0 : (iComPoiCount < held ? iComPoiCount : held);
+    const int rows = std::clamp(iComPoiCount, 0, held);
     for (int i = 0; i < rows; ++i) {
         const MarkEntry &mark = stUserMark.astEntry[i];
         tavrel::appendRow(userMarkListModel, {{tavrel::fixedText(mark.acName), kOwnLength},

@@ -29,7 +29,7 @@ struct EntryStore {
     Entry astEntry[N];
 
     // Number of entries held: the count limited to 0..N.
-    int heldCount() const { return iCount < 0 ? 0 : (iCount > N ? N : iCount); }
+    int heldCount() const { return std::clamp(iCount, 0, N); }
     // Entry `index`, or null outside the held entries.
     const Entry *entryAt(int index) const
     {

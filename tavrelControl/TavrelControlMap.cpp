@@ -3,6 +3,7 @@
 // phone; every call here is a synchronous phone-link call.
 #include "TavrelControl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -173,8 +174,7 @@ int CTavrelControl::QML_NIF_Map_GetCurScale(bool bIsSram)
 
 int CTavrelControl::QML_NIF_Map_SetScale(int iScale, bool bIsSram)
 {
-    const int level = iScale < 0 ? 0 : (iScale >= CALLib_Tavrel::iScaleLevelCount
-                                            ? CALLib_Tavrel::iScaleLevelCount - 1 : iScale);
+    const int level = std::clamp(iScale, 0, CALLib_Tavrel::iScaleLevelCount - 1);
     const int result = NIF_Map_SetScale(level);
     if (result == 0 && bIsSram)
         return saveCommonStatusField(&MapCommonStatus::iScaleLevel, level);
