@@ -3,7 +3,8 @@
 // The navigation answers of the phone (search results, categories, cities, districts, user
 // marks, destination history) are kept in fixed-size stores; the QML list models are rebuilt
 // from them whenever QML reads their property. Stores and models are touched on the
-// controller's thread only.
+// controller's thread only. The scale, pinch and orientation rules of the map view and the
+// places of the stored marks and history are kept here as well.
 #pragma once
 
 #include <QObject>
