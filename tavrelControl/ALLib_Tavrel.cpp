@@ -365,13 +365,30 @@ void CALLib_Tavrel::cleanComListModel()
 
 // ---- map view rules ----
 
-const CALLib_Tavrel::ScaleRow CALLib_Tavrel::stScaleTable[CALLib_Tavrel::iScaleLevelCount] = {
+constexpr CALLib_Tavrel::ScaleRow CALLib_Tavrel::stScaleTable[CALLib_Tavrel::iScaleLevelCount] = {
     {0, 25.0f, 2.5f},           {1, 50.0f, 5.0f},           {2, 100.0f, 10.0f},
     {3, 200.0f, 20.0f},         {4, 500.0f, 50.0f},         {5, 1000.0f, 100.0f},
     {6, 2000.0f, 200.0f},       {7, 5000.0f, 500.0f},       {8, 10000.0f, 1000.0f},
     {9, 20000.0f, 2000.0f},     {10, 50000.0f, 5000.0f},    {11, 100000.0f, 10000.0f},
     {12, 200000.0f, 20000.0f},  {13, 500000.0f, 50000.0f},  {14, 800000.0f, 80000.0f},
 };
+
+namespace {
+
+// Every row holds its own index as its level and a tenth of its metres.
+constexpr bool scaleRowsConsistent()
+{
+    for (int i = 0; i < CALLib_Tavrel::iScaleLevelCount; ++i) {
+        const CALLib_Tavrel::ScaleRow &row = CALLib_Tavrel::stScaleTable[i];
+        if (row.iLevel != i || row.fTenth != row.fMetres / 10.0f)
+            return false;
+    }
+    return true;
+}
+static_assert(sizeof(CALLib_Tavrel::ScaleRow) == 12, "ScaleRow layout");
+static_assert(scaleRowsConsistent(), "each scale row holds its own level and a tenth of its metres");
+
+} // namespace
 
 QString CALLib_Tavrel::scaleLevelText(int iLevel)
 {

@@ -208,7 +208,8 @@ public:
     // ---- map view state ----
 public:
     // One scale level of the map: the level, the length of the scale bar in metres and a tenth
-    // of that length.
+    // of that length. The rows keep all three fields (three 4-byte words); the rules below read
+    // the metres only, and the table is checked to hold each row's own level and tenth.
     struct ScaleRow {
         int iLevel;
         float fMetres;
