@@ -8,6 +8,7 @@
 
 #include "ALLib_Tavrel.h"
 #include "ControllerThread.h"
+#include "FixedText.h"
 #include "PhoneCallbacks.h"
 
 int iAngle = 0;
@@ -47,8 +48,7 @@ void NIF_Map_PickUpMapNameCB(void *, char *name)
     if (!name)
         return;
     // The name is read up to its terminator, never beyond the size the service allows it.
-    const QString qPickUpName = QString::fromUtf8(
-        name, static_cast<int>(strnlen(name, NIF_MAP_PICKUP_NAME_SIZE)));
+    const QString qPickUpName = tavrel::fixedText(name, NIF_MAP_PICKUP_NAME_SIZE);
     tavrel::onControllerThread([qPickUpName] { tavrel::controller()->pickUpMapName(qPickUpName); });
 }
 
