@@ -1,5 +1,7 @@
 #include "ALLib_Tavrel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "FixedText.h"
@@ -55,16 +57,14 @@ void copyEntry(HistoryDestEntry &to, const HistoryDestEntry &from)
 
 int PoiResultStore::storePage(int page, const tagNIF_PoiResult_t &result)
 {
-    iCount = result.iCount < 0 ? 0 : (result.iCount > iCapacity ? iCapacity : result.iCount);
+    iCount = std::clamp(result.iCount, 0, iCapacity);
     iTotal = result.iTotal;
     iReserved = result.iReserved;
-    if (page < 0 || page > (iCapacity - 1) / iPageSize || !result.pstEntry)
+    if (!result.pstEntry)
         return iCount;
-    const int first = page * iPageSize;
-    const int room = iCapacity - first;
-    const int n = iCount < room ? iCount : room;
-    for (int i = 0; i < n; ++i)
-        tavrel::copyEntry(astEntry[first + i], result.pstEntry[i]);
+    const PageSpan span = pageSpan(page);
+    for (int i = 0; i < span.iCount; ++i)
+        tavrel::copyEntry(astEntry[span.iFirst + i], result.pstEntry[i]);
     return iCount;
 }
 
@@ -102,6 +102,35 @@ const DistrictRule kDistrictRules[] = {
     {0b010, 1, {1}, 1},
     {0b100, 1, {2}, 2},
 };
+
+// Largest jump of the pinch factor between two accepted steps. The factor comes from QML as a
+// float: a step of exactly 0.1 (1.0 to 1.1) must not count as a jump through rounding.
+constexpr float kPinchMaxStep = 0.1f;
+constexpr float kPinchStepTolerance = 1e-5f;
+
+const char *const kImageNorthUp = "../../images/Tavrel/P4Q_Direction-Mark_north-up.png";
+const char *const kImageNorthUpOff = "../../images/Tavrel/P4Q_Direction-Mark_north-up_d.png";
+const char *const kImage2D = "../../images/Tavrel/P4Q_Direction-Mark_2D.png";
+const char *const kImage3D = "../../images/Tavrel/P4Q_Direction-Mark_3D.png";
+const char *const kRing3D = "../../images/Tavrel/P4Q_Direction-Mark_3D_round.png";
+const char *const kRing2D = "../../images/Tavrel/P4Q_Direction-Mark_2D_round.png";
+const char *const kRing2DOff = "../../images/Tavrel/P4Q_Direction-Mark_2D_round_d.png";
+
+// Position and name of entry `index` of a store; false and a zero place outside its entries.
+template <typename Store>
+bool placeAt(const Store &store, int index, int &iLon, int &iLat, QByteArray &name)
+{
+    iLon = 0;
+    iLat = 0;
+    name.clear();
+    const auto *entry = store.entryAt(index);
+    if (!entry)
+        return false;
+    iLon = entry->iLon;
+    iLat = entry->iLat;
+    name = tavrel::fixedBytes(entry->acName);
+    return true;
+}
 
 void deleteModel(CListModel *&model)
 {
@@ -208,19 +237,15 @@ void CALLib_Tavrel::buildResultList(PoiResultStore &store, int page, CListModel 
     }
 
     // A page index outside the store (negative, or starting beyond its last entry) gives no rows.
-    if (page >= 0 && page <= (PoiResultStore::iCapacity - 1) / PoiResultStore::iPageSize) {
-        const int first = page * PoiResultStore::iPageSize;
-        const int room = PoiResultStore::iCapacity - first;
-        const int count = store.iCount < 0 ? 0 : (store.iCount < room ? store.iCount : room);
-        for (int i = first; i < first + count; ++i) {
-            const PoiEntry &entry = store.astEntry[i];
-            const QString name = tavrel::fixedText(entry.acName);
-            tavrel::appendRow(model, {{crossing ? crossingText(road, name) : name, 15},
-                           {distanceText(entry.iDistance), 15},
-                           {QString::number(entry.iLon), 15},
-                           {QString::number(entry.iLat), 15},
-                           {tavrel::fixedText(entry.acAddress), 15}});
-        }
+    const PoiResultStore::PageSpan span = store.pageSpan(page);
+    for (int i = span.iFirst; i < span.iFirst + span.iCount; ++i) {
+        const PoiEntry &entry = store.astEntry[i];
+        const QString name = tavrel::fixedText(entry.acName);
+        tavrel::appendRow(model, {{crossing ? crossingText(road, name) : name, 15},
+                                  {distanceText(entry.iDistance), 15},
+                                  {QString::number(entry.iLon), 15},
+                                  {QString::number(entry.iLat), 15},
+                                  {tavrel::fixedText(entry.acAddress), 15}});
     }
 
     if (page != 0)
@@ -291,7 +316,7 @@ CListModel *CALLib_Tavrel::getUserMarkListModel()
     // The phone's count may exceed the marks it sent (at most 100 are kept): rows only for
     // marks held.
     const int held = stUserMark.heldCount();
-    const int rows = iComPoiCount < 0 ? 0 : (iComPoiCount < held ? iComPoiCount : held);
+    const int rows = std::clamp(iComPoiCount, 0, held);
     for (int i = 0; i < rows; ++i) {
         const MarkEntry &mark = stUserMark.astEntry[i];
         tavrel::appendRow(userMarkListModel, {{tavrel::fixedText(mark.acName), kOwnLength},
@@ -336,4 +361,106 @@ void CALLib_Tavrel::cleanComListModel()
 {
     if (comListModel)
         comListModel->removeAll();
+}
+
+// ---- map view rules ----
+
+constexpr CALLib_Tavrel::ScaleRow CALLib_Tavrel::stScaleTable[CALLib_Tavrel::iScaleLevelCount] = {
+    {0, 25.0f, 2.5f},           {1, 50.0f, 5.0f},           {2, 100.0f, 10.0f},
+    {3, 200.0f, 20.0f},         {4, 500.0f, 50.0f},         {5, 1000.0f, 100.0f},
+    {6, 2000.0f, 200.0f},       {7, 5000.0f, 500.0f},       {8, 10000.0f, 1000.0f},
+    {9, 20000.0f, 2000.0f},     {10, 50000.0f, 5000.0f},    {11, 100000.0f, 10000.0f},
+    {12, 200000.0f, 20000.0f},  {13, 500000.0f, 50000.0f},  {14, 800000.0f, 80000.0f},
+};
+
+namespace {
+
+// Every row holds its own index as its level and a tenth of its metres.
+constexpr bool scaleRowsConsistent()
+{
+    for (int i = 0; i < CALLib_Tavrel::iScaleLevelCount; ++i) {
+        const CALLib_Tavrel::ScaleRow &row = CALLib_Tavrel::stScaleTable[i];
+        if (row.iLevel != i || row.fTenth != row.fMetres / 10.0f)
+            return false;
+    }
+    return true;
+}
+static_assert(sizeof(CALLib_Tavrel::ScaleRow) == 12, "ScaleRow layout");
+static_assert(scaleRowsConsistent(), "each scale row holds its own level and a tenth of its metres");
+
+} // namespace
+
+QString CALLib_Tavrel::scaleLevelText(int iLevel)
+{
+    if (!isScaleLevel(iLevel))
+        iLevel = 3;   // "200m"
+    const int metres = static_cast<int>(stScaleTable[iLevel].fMetres);
+    return metres < 1000 ? QString::number(metres) + "m" : QString::number(metres / 1000) + "km";
+}
+
+int CALLib_Tavrel::pinchLevelFor(float q, float start)
+{
+    for (int i = 0; i + 1 < iScaleLevelCount; ++i) {
+        const float lower = stScaleTable[i].fMetres;
+        const float upper = stScaleTable[i + 1].fMetres;
+        if (!(lower < q && q <= upper))
+            continue;
+        const float d = (upper - lower) / 10.0f;
+        if (q >= start)   // zooming out: level i+1 once a tenth of the interval is covered
+            return q >= lower + d ? i + 1 : i;
+        return q < upper - d ? i : i + 1;   // zooming in
+    }
+    return -1;
+}
+
+int CALLib_Tavrel::pinchStep(float fScale)
+{
+    if (!isScaleLevel(iPinchStartLevel))
+        return -1;
+    if (!std::isfinite(fScale) || fScale <= 0.0f)
+        return -1;
+    if (std::fabs(fPinchLastFactor - fScale) > kPinchMaxStep + kPinchStepTolerance)
+        return -1;
+    const float start = stScaleTable[iPinchStartLevel].fMetres;
+    const float q = start / fScale;
+    int level;
+    if (q > stScaleTable[iScaleLevelCount - 1].fMetres)
+        level = iScaleLevelCount - 1;
+    else if (q < stScaleTable[0].fMetres)
+        level = 0;
+    else
+        level = pinchLevelFor(q, start);
+    fPinchLastFactor = fScale;
+    return level;
+}
+
+int CALLib_Tavrel::nextAzimuthMode(int iMode)
+{
+    return iMode == 0 ? 1 : (iMode == 1 ? 2 : 0);
+}
+
+QString CALLib_Tavrel::azimuthImagePath(bool bIsValid, int iAzimuth)
+{
+    if (iAzimuth == 0)
+        return bIsValid ? kImageNorthUp : kImageNorthUpOff;
+    return iAzimuth == 1 ? kImage2D : kImage3D;
+}
+
+QString CALLib_Tavrel::directionRingImagePath(bool bIsValid, int iAzimuth)
+{
+    if (iAzimuth == 2)
+        return kRing3D;
+    return bIsValid ? kRing2D : kRing2DOff;
+}
+
+// ---- stored places ----
+
+bool CALLib_Tavrel::markEntry(int index, int &iLon, int &iLat, QByteArray &name) const
+{
+    return placeAt(stUserMark, index, iLon, iLat, name);
+}
+
+bool CALLib_Tavrel::historyEntry(int index, int &iLon, int &iLat, QByteArray &name) const
+{
+    return placeAt(stHistoryDest, index, iLon, iLat, name);
 }

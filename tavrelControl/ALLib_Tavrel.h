@@ -3,12 +3,14 @@
 // The navigation answers of the phone (search results, categories, cities, districts, user
 // marks, destination history) are kept in fixed-size stores; the QML list models are rebuilt
 // from them whenever QML reads their property. Stores and models are touched on the
-// controller's thread only.
+// controller's thread only. The scale, pinch and orientation rules of the map view and the
+// places of the stored marks and history are kept here as well.
 #pragma once
 
 #include <QObject>
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -28,7 +30,7 @@ struct EntryStore {
     Entry astEntry[N];
 
     // Number of entries held: the count limited to 0..N.
-    int heldCount() const { return iCount < 0 ? 0 : (iCount > N ? N : iCount); }
+    int heldCount() const { return std::clamp(iCount, 0, N); }
     // Entry `index`, or null outside the held entries.
     const Entry *entryAt(int index) const
     {
@@ -58,6 +60,20 @@ struct PoiResultStore {
         return index >= 0 && index < iCapacity && index < iTotal ? &astEntry[index] : nullptr;
     }
     void clear() { std::memset(static_cast<void *>(this), 0, sizeof *this); }
+    // Where page `page` of the last stored count lies: from entry page * 20 on, at most as many
+    // entries as the count (below 0: none) and as the store has room for from there. A page
+    // outside the store (negative, or starting beyond its last entry) spans no entries.
+    struct PageSpan {
+        int iFirst;
+        int iCount;
+    };
+    PageSpan pageSpan(int page) const
+    {
+        if (page < 0 || page > (iCapacity - 1) / iPageSize)
+            return {0, 0};
+        const int first = page * iPageSize;
+        return {first, std::clamp(iCount, 0, iCapacity - first)};
+    }
     // Stores page `page` of a result: the count limited to 101, the total and the reserved word
     // copied, the entries written from entry page * 20 on as far as the store reaches (a page
     // that starts beyond the store writes none). Returns the stored count.
@@ -192,7 +208,8 @@ public:
     // ---- map view state ----
 public:
     // One scale level of the map: the level, the length of the scale bar in metres and a tenth
-    // of that length.
+    // of that length. The rows keep all three fields (three 4-byte words); the rules below read
+    // the metres only, and the table is checked to hold each row's own level and tenth.
     struct ScaleRow {
         int iLevel;
         float fMetres;

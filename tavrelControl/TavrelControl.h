@@ -307,7 +307,8 @@ public:
     // A lane notification, with its copied record.
     void updateLaneInfo(const struct tagNIF_LaneData_t &stLane);
     // A junction view notification: hidden, or shown with the view's copied pixels and texts.
-    void updateCrossView(bool bShow, const QByteArray &qbaImage, const QString &qViewName, int iTolDist,
+    // The pixels are taken over as the shown buffer (padded with zeros to a full picture).
+    void updateCrossView(bool bShow, QByteArray &&qbaImage, const QString &qViewName, int iTolDist,
                          int iRestDist);
     // Progress of the approach to a junction, 0..256.
     static int crossViewProgress(int iTolDist, int iRestDist);
@@ -326,7 +327,8 @@ signals:
 private:
     void emitLaneInfo(bool bHasLane);
     // Pixels of the junction view shown by pImageViewer, owned here so that they stay valid
-    // while shown (the service's buffer is only valid during its callback).
+    // while shown (the service's buffer is only valid during its callback). Each view brings
+    // its own buffer; pImageViewer is pointed at it as soon as it is kept.
     QByteArray qbaCrossViewImage;
 
     // ==== navigation stores, search, history and marks ====

@@ -100,7 +100,7 @@ void NIF_Gid_UpdateCurrPosNameCB(void *, char *name)
 {
     if (!name)
         return;
-    const QString qName = QString::fromUtf8(name, static_cast<int>(strnlen(name, kMaxPosNameBytes)));
+    const QString qName = tavrel::fixedText(name, kMaxPosNameBytes);
     tavrel::onControllerThread([qName] {
         qCurrentName = qName;
         emit tavrel::controller()->signal_UpdateCurrPosName(qName);

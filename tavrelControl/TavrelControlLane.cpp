@@ -59,14 +59,15 @@ void NIF_Gid_UpdateCrossViewCB(void *, int *piShowFlag, tagNIF_CrossView_t *pstV
     int iTolDist = 0;
     int iRestDist = 0;
     if (bShow) {
-        // The service's pixels are only valid during this call.
+        // The service's pixels are only valid during this call. This copy is the only one: it
+        // is moved on and becomes the buffer the controller shows.
         qbaImage = QByteArray(pstView->pImageData, CTavrelImage::BufferSize);
         qViewName = tavrel::fixedText(pstView->acViewName);
         iTolDist = pstView->iTolDist;
         iRestDist = pstView->iRestDist;
     }
-    tavrel::onControllerThread([bShow, qbaImage, qViewName, iTolDist, iRestDist] {
-        tavrel::controller()->updateCrossView(bShow, qbaImage, qViewName, iTolDist, iRestDist);
+    tavrel::onControllerThread([bShow, qbaImage = std::move(qbaImage), qViewName, iTolDist, iRestDist]() mutable {
+        tavrel::controller()->updateCrossView(bShow, std::move(qbaImage), qViewName, iTolDist, iRestDist);
     });
 }
 
@@ -130,7 +131,7 @@ bool CTavrelControl::QML_getLaneMoreRecmdIndex(int index) { return laneFlagAt(bL
 
 // ---- junction views ----
 
-void CTavrelControl::updateCrossView(bool bShow, const QByteArray &qbaImage, const QString &qViewName, int iTolDist,
+void CTavrelControl::updateCrossView(bool bShow, QByteArray &&qbaImage, const QString &qViewName, int iTolDist,
                                      int iRestDist)
 {
     if (!bShow) {
@@ -142,11 +143,19 @@ void CTavrelControl::updateCrossView(bool bShow, const QByteArray &qbaImage, con
         emit signal_ShowCrossView();
     iCrossShowFlag = 1;
 
-    // One buffer for the life of the controller: the shown pointer never dangles.
-    if (qbaCrossViewImage.size() != CTavrelImage::BufferSize)
-        qbaCrossViewImage = QByteArray(CTavrelImage::BufferSize, '\0');
-    std::memcpy(qbaCrossViewImage.data(), qbaImage.constData(),
-                static_cast<std::size_t>(std::min(qbaImage.size(), qbaCrossViewImage.size())));
+    // The view's pixels become the shown buffer; they are held by this member alone, so data()
+    // does not copy them. The previous buffer is released here and the display item is pointed
+    // at the new one before this thread returns to its event loop: the items paint only while
+    // it is blocked, so they never see the released buffer. A picture shorter than a full one
+    // is padded with zeros (a longer one cut), so the item never reads past the buffer.
+    qbaCrossViewImage = std::move(qbaImage);
+    const int iHeld = qbaCrossViewImage.size();
+    if (iHeld != CTavrelImage::BufferSize) {
+        qbaCrossViewImage.resize(CTavrelImage::BufferSize);
+        if (iHeld < CTavrelImage::BufferSize)
+            std::memset(qbaCrossViewImage.data() + iHeld, 0,
+                        static_cast<std::size_t>(CTavrelImage::BufferSize - iHeld));
+    }
     pImageViewer->setImage(qbaCrossViewImage.data());
 
     if (iTolDist == 0)

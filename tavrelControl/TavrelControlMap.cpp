@@ -3,11 +3,12 @@
 // phone; every call here is a synchronous phone-link call.
 #include "TavrelControl.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstring>
 
 #include "ALLib_Tavrel.h"
 #include "ControllerThread.h"
+#include "FixedText.h"
 #include "PhoneCallbacks.h"
 
 int iAngle = 0;
@@ -38,93 +39,7 @@ int mapValue(bool bIsSram, int MapCommonStatus::*field, int (*live)())
     return bIsSram ? savedCommonStatus().*field : live();
 }
 
-// Largest jump of the pinch factor between two accepted steps. The factor comes from QML as a
-// float: a step of exactly 0.1 (1.0 to 1.1) must not count as a jump through rounding.
-constexpr float kPinchMaxStep = 0.1f;
-constexpr float kPinchStepTolerance = 1e-5f;
-
-const char *const kImageNorthUp = "../../images/Tavrel/P4Q_Direction-Mark_north-up.png";
-const char *const kImageNorthUpOff = "../../images/Tavrel/P4Q_Direction-Mark_north-up_d.png";
-const char *const kImage2D = "../../images/Tavrel/P4Q_Direction-Mark_2D.png";
-const char *const kImage3D = "../../images/Tavrel/P4Q_Direction-Mark_3D.png";
-const char *const kRing3D = "../../images/Tavrel/P4Q_Direction-Mark_3D_round.png";
-const char *const kRing2D = "../../images/Tavrel/P4Q_Direction-Mark_2D_round.png";
-const char *const kRing2DOff = "../../images/Tavrel/P4Q_Direction-Mark_2D_round_d.png";
-
 } // namespace
-
-// ---- scale and orientation rules of the navigation library ----
-
-const CALLib_Tavrel::ScaleRow CALLib_Tavrel::stScaleTable[CALLib_Tavrel::iScaleLevelCount] = {
-    {0, 25.0f, 2.5f},           {1, 50.0f, 5.0f},           {2, 100.0f, 10.0f},
-    {3, 200.0f, 20.0f},         {4, 500.0f, 50.0f},         {5, 1000.0f, 100.0f},
-    {6, 2000.0f, 200.0f},       {7, 5000.0f, 500.0f},       {8, 10000.0f, 1000.0f},
-    {9, 20000.0f, 2000.0f},     {10, 50000.0f, 5000.0f},    {11, 100000.0f, 10000.0f},
-    {12, 200000.0f, 20000.0f},  {13, 500000.0f, 50000.0f},  {14, 800000.0f, 80000.0f},
-};
-
-QString CALLib_Tavrel::scaleLevelText(int iLevel)
-{
-    if (!isScaleLevel(iLevel))
-        iLevel = 3;   // "200m"
-    const int metres = static_cast<int>(stScaleTable[iLevel].fMetres);
-    return metres < 1000 ? QString::number(metres) + "m" : QString::number(metres / 1000) + "km";
-}
-
-int CALLib_Tavrel::pinchLevelFor(float q, float start)
-{
-    for (int i = 0; i + 1 < iScaleLevelCount; ++i) {
-        const float lower = stScaleTable[i].fMetres;
-        const float upper = stScaleTable[i + 1].fMetres;
-        if (!(lower < q && q <= upper))
-            continue;
-        const float d = (upper - lower) / 10.0f;
-        if (q >= start)   // zooming out: level i+1 once a tenth of the interval is covered
-            return q >= lower + d ? i + 1 : i;
-        return q < upper - d ? i : i + 1;   // zooming in
-    }
-    return -1;
-}
-
-int CALLib_Tavrel::pinchStep(float fScale)
-{
-    if (!isScaleLevel(iPinchStartLevel))
-        return -1;
-    if (!std::isfinite(fScale) || fScale <= 0.0f)
-        return -1;
-    if (std::fabs(fPinchLastFactor - fScale) > kPinchMaxStep + kPinchStepTolerance)
-        return -1;
-    const float start = stScaleTable[iPinchStartLevel].fMetres;
-    const float q = start / fScale;
-    int level;
-    if (q > stScaleTable[iScaleLevelCount - 1].fMetres)
-        level = iScaleLevelCount - 1;
-    else if (q < stScaleTable[0].fMetres)
-        level = 0;
-    else
-        level = pinchLevelFor(q, start);
-    fPinchLastFactor = fScale;
-    return level;
-}
-
-int CALLib_Tavrel::nextAzimuthMode(int iMode)
-{
-    return iMode == 0 ? 1 : (iMode == 1 ? 2 : 0);
-}
-
-QString CALLib_Tavrel::azimuthImagePath(bool bIsValid, int iAzimuth)
-{
-    if (iAzimuth == 0)
-        return bIsValid ? kImageNorthUp : kImageNorthUpOff;
-    return iAzimuth == 1 ? kImage2D : kImage3D;
-}
-
-QString CALLib_Tavrel::directionRingImagePath(bool bIsValid, int iAzimuth)
-{
-    if (iAzimuth == 2)
-        return kRing3D;
-    return bIsValid ? kRing2D : kRing2DOff;
-}
 
 // ---- phone-link callbacks (service threads) ----
 
@@ -133,8 +48,7 @@ void NIF_Map_PickUpMapNameCB(void *, char *name)
     if (!name)
         return;
     // The name is read up to its terminator, never beyond the size the service allows it.
-    const QString qPickUpName = QString::fromUtf8(
-        name, static_cast<int>(strnlen(name, NIF_MAP_PICKUP_NAME_SIZE)));
+    const QString qPickUpName = tavrel::fixedText(name, NIF_MAP_PICKUP_NAME_SIZE);
     tavrel::onControllerThread([qPickUpName] { tavrel::controller()->pickUpMapName(qPickUpName); });
 }
 
@@ -173,8 +87,7 @@ int CTavrelControl::QML_NIF_Map_GetCurScale(bool bIsSram)
 
 int CTavrelControl::QML_NIF_Map_SetScale(int iScale, bool bIsSram)
 {
-    const int level = iScale < 0 ? 0 : (iScale >= CALLib_Tavrel::iScaleLevelCount
-                                            ? CALLib_Tavrel::iScaleLevelCount - 1 : iScale);
+    const int level = std::clamp(iScale, 0, CALLib_Tavrel::iScaleLevelCount - 1);
     const int result = NIF_Map_SetScale(level);
     if (result == 0 && bIsSram)
         return saveCommonStatusField(&MapCommonStatus::iScaleLevel, level);

@@ -254,35 +254,3 @@ void CTavrelControl::QML_AddHome()
 {
     emit signal_AddHome();
 }
-
-// ---- stored places of the navigation library ----
-
-namespace {
-
-// Position and name of entry `index` of a store; false and a zero place outside its entries.
-template <typename Store>
-bool placeAt(const Store &store, int index, int &iLon, int &iLat, QByteArray &name)
-{
-    iLon = 0;
-    iLat = 0;
-    name.clear();
-    const auto *entry = store.entryAt(index);
-    if (!entry)
-        return false;
-    iLon = entry->iLon;
-    iLat = entry->iLat;
-    name = tavrel::fixedBytes(entry->acName);
-    return true;
-}
-
-} // namespace
-
-bool CALLib_Tavrel::markEntry(int index, int &iLon, int &iLat, QByteArray &name) const
-{
-    return placeAt(stUserMark, index, iLon, iLat, name);
-}
-
-bool CALLib_Tavrel::historyEntry(int index, int &iLon, int &iLat, QByteArray &name) const
-{
-    return placeAt(stHistoryDest, index, iLon, iLat, name);
-}

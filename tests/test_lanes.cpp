@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstring>
@@ -386,12 +387,34 @@ TEST_F(LanesTest, JunctionImageIsCopiedIntoTheControllersBufferBeforeTheServiceR
     EXPECT_EQ(shown[0], 'p');
     EXPECT_EQ(shown[CTavrelImage::BufferSize - 1], 'q');
 
-    // The next view lands in the same buffer: the pointer the display items hold never dangles.
+    // The next view brings its own buffer and the display items are pointed at it: the
+    // pointer they hold is the live buffer with the whole new picture (the sanitizer build
+    // also sees any read of a released one).
     ServiceView next("D", 800, 100, 'r');
     nifsim::fireFromThread<CrossViewFn>("NIF_Gid_PlugInUpdateCrossViewNotify", nullptr, &next.iShow, &next.view);
     ASSERT_TRUE(tavreltest::waitUntil([&] { return update.count() == 2; }));
-    EXPECT_EQ(pcImageBuffer, shown);
-    EXPECT_EQ(shown[0], 'r');
+    ASSERT_NE(pcImageBuffer, nullptr);
+    EXPECT_EQ(std::count(pcImageBuffer, pcImageBuffer + CTavrelImage::BufferSize, 'r'), CTavrelImage::BufferSize);
+}
+
+TEST_F(LanesTest, JunctionImageShorterThanAFullPictureIsPaddedWithZeros)
+{
+    struct Case {
+        const char *name;
+        int iSize;
+    };
+    const Case cases[] = {{"short", 10}, {"empty", 0}, {"longer", CTavrelImage::BufferSize + 7}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // A full picture of another colour first: nothing of it may show through.
+        ctl->updateCrossView(true, QByteArray(CTavrelImage::BufferSize, 'o'), QString(), 0, 0);
+        ctl->updateCrossView(true, QByteArray(c.iSize, 's'), QString(), 0, 0);
+        ASSERT_NE(pcImageBuffer, nullptr);
+        const int iKept = std::min(c.iSize, CTavrelImage::BufferSize);
+        EXPECT_EQ(std::count(pcImageBuffer, pcImageBuffer + iKept, 's'), iKept);
+        EXPECT_EQ(std::count(pcImageBuffer + iKept, pcImageBuffer + CTavrelImage::BufferSize, '\0'),
+                  CTavrelImage::BufferSize - iKept);
+    }
 }
 
 TEST_F(LanesTest, JunctionNameFillingItsWholeFieldIsReadUpToTheFieldOnly)
