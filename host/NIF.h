@@ -34,7 +34,5 @@ int NIF_NaviUseNet(int bUse);
 #include "nif/NifGuide.h"
 #include "nif/NifPoi.h"
 #include "nif/NifTraffic.h"
-#include "nif/NifRadio.h"
-#include "nif/NifMusic.h"
 #include "nif/NifNews.h"
 #include "nif/NifWeather.h"
