@@ -40,8 +40,6 @@ struct TourDataScript {
 } // namespace
 
 // Calls whose whole work is the log line and the scripted result, one line each.
-#define GID_NOTIFY(fn, Callback) \
-    int fn(void *context, Callback callback) { return registerNotify(#fn, context, callback); }
 #define GID_PLAIN(fn) \
     int fn(void) { return Call(#fn).done(); }
 #define GID_STATUS(fn) \
@@ -51,12 +49,12 @@ struct TourDataScript {
 
 extern "C" {
 
-GID_NOTIFY(NIF_Gid_PlugInArriveNotify, NIF_Gid_ArriveCB)
-GID_NOTIFY(NIF_Gid_PlugInCurrPosNameNotify, NIF_Gid_CurrPosNameCB)
-GID_NOTIFY(NIF_Gid_PlugInTourUpdateNotify, NIF_Gid_TourUpdateCB)
-GID_NOTIFY(NIF_Gid_PlugInUpdateCrossViewNotify, NIF_Gid_CrossViewCB)
-GID_NOTIFY(NIF_Gid_PlugInUpdateEEyeNotify, NIF_Gid_EEyeCB)
-GID_NOTIFY(NIF_Gid_PlugInLaneNotify, NIF_Gid_LaneCB)
+NIF_NOTIFY(NIF_Gid_PlugInArriveNotify, NIF_Gid_ArriveCB)
+NIF_NOTIFY(NIF_Gid_PlugInCurrPosNameNotify, NIF_Gid_CurrPosNameCB)
+NIF_NOTIFY(NIF_Gid_PlugInTourUpdateNotify, NIF_Gid_TourUpdateCB)
+NIF_NOTIFY(NIF_Gid_PlugInUpdateCrossViewNotify, NIF_Gid_CrossViewCB)
+NIF_NOTIFY(NIF_Gid_PlugInUpdateEEyeNotify, NIF_Gid_EEyeCB)
+NIF_NOTIFY(NIF_Gid_PlugInLaneNotify, NIF_Gid_LaneCB)
 
 int NIF_Gid_GetSimpleGuidePoint(SimpleGuidePoint *point)
 {

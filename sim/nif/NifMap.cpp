@@ -38,15 +38,8 @@ int fill(const char *fn, Record *out)
 
 extern "C" {
 
-int NIF_Map_PlugInPickUpNotify(void *context, NIF_Map_PickUpNameCB callback)
-{
-    return registerNotify("NIF_Map_PlugInPickUpNotify", context, callback);
-}
-
-int NIF_Map_PlugInCarAngleNotify(void *context, NIF_Map_CarAngleCB callback)
-{
-    return registerNotify("NIF_Map_PlugInCarAngleNotify", context, callback);
-}
+NIF_NOTIFY(NIF_Map_PlugInPickUpNotify, NIF_Map_PickUpNameCB)
+NIF_NOTIFY(NIF_Map_PlugInCarAngleNotify, NIF_Map_CarAngleCB)
 
 int NIF_Map_FollowCarWithScale(int scaleLevel) { return Call("NIF_Map_FollowCarWithScale").arg(scaleLevel).done(); }
 int NIF_Map_GetCurScale(void) { return Call("NIF_Map_GetCurScale").done(); }

@@ -22,30 +22,11 @@ std::string summary(const NaviPos *pos)
 
 extern "C" {
 
-int NIF_Cus_PlugInGetDestAndViaInfoNotify(void *context, NIF_Cus_DestAndViaCB callback)
-{
-    return registerNotify("NIF_Cus_PlugInGetDestAndViaInfoNotify", context, callback);
-}
-
-int NIF_Cus_PlugInCalcFinishNotify(void *context, NIF_Cus_CalcFinishCB callback)
-{
-    return registerNotify("NIF_Cus_PlugInCalcFinishNotify", context, callback);
-}
-
-int NIF_Cus_PlugInSelectOneCusNotify(void *context, NIF_Cus_RouteInfoCB callback)
-{
-    return registerNotify("NIF_Cus_PlugInSelectOneCusNotify", context, callback);
-}
-
-int NIF_Cus_PlugInStartRerouteNotify(void *context, NIF_Cus_RerouteCB callback)
-{
-    return registerNotify("NIF_Cus_PlugInStartRerouteNotify", context, callback);
-}
-
-int NIF_Cus_PlugInEndRerouteNotify(void *context, NIF_Cus_RerouteCB callback)
-{
-    return registerNotify("NIF_Cus_PlugInEndRerouteNotify", context, callback);
-}
+NIF_NOTIFY(NIF_Cus_PlugInGetDestAndViaInfoNotify, NIF_Cus_DestAndViaCB)
+NIF_NOTIFY(NIF_Cus_PlugInCalcFinishNotify, NIF_Cus_CalcFinishCB)
+NIF_NOTIFY(NIF_Cus_PlugInSelectOneCusNotify, NIF_Cus_RouteInfoCB)
+NIF_NOTIFY(NIF_Cus_PlugInStartRerouteNotify, NIF_Cus_RerouteCB)
+NIF_NOTIFY(NIF_Cus_PlugInEndRerouteNotify, NIF_Cus_RerouteCB)
 
 int NIF_Cus_SetDest(const char *name, int len) { return Call("NIF_Cus_SetDest").text(name, len).arg(len).done(); }
 

@@ -16,25 +16,10 @@ int registerLinkNotify(const char *fn, NIF_Link_SourceCtrlCB callback)
 
 } // namespace
 
-extern "C" int NIF_PlugInConnectionNotify(void *context, NIF_SessionCB callback)
-{
-    return registerNotify("NIF_PlugInConnectionNotify", context, callback);
-}
-
-extern "C" int NIF_PlugInDisconnectionNotify(void *context, NIF_SessionCB callback)
-{
-    return registerNotify("NIF_PlugInDisconnectionNotify", context, callback);
-}
-
-extern "C" int NIF_PlugInPlaySoundStateNotify(void *context, NIF_SessionValueCB callback)
-{
-    return registerNotify("NIF_PlugInPlaySoundStateNotify", context, callback);
-}
-
-extern "C" int NIF_PlugInNaviVoiceFromTermNotify(void *context, NIF_SessionValueCB callback)
-{
-    return registerNotify("NIF_PlugInNaviVoiceFromTermNotify", context, callback);
-}
+NIF_NOTIFY(NIF_PlugInConnectionNotify, NIF_SessionCB)
+NIF_NOTIFY(NIF_PlugInDisconnectionNotify, NIF_SessionCB)
+NIF_NOTIFY(NIF_PlugInPlaySoundStateNotify, NIF_SessionValueCB)
+NIF_NOTIFY(NIF_PlugInNaviVoiceFromTermNotify, NIF_SessionValueCB)
 
 extern "C" int NIF_Link_PlugInSourceCtrlPlayNotify(NIF_Link_SourceCtrlCB callback)
 {
@@ -51,7 +36,4 @@ extern "C" int NIF_Link_PlugInSourceCtrlStopNotify(NIF_Link_SourceCtrlCB callbac
     return registerLinkNotify("NIF_Link_PlugInSourceCtrlStopNotify", callback);
 }
 
-extern "C" int NIF_PlugInPipeChgNotify(void *context, NIF_SessionCB callback)
-{
-    return registerNotify("NIF_PlugInPipeChgNotify", context, callback);
-}
+NIF_NOTIFY(NIF_PlugInPipeChgNotify, NIF_SessionCB)

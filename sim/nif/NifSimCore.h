@@ -51,3 +51,7 @@ int registerNotify(const char *fn, void *context, Callback callback)
 }
 
 } // namespace nifsim::core
+
+// Defines a notification registration of the service: NIF_NOTIFY(NIF_X_PlugInYNotify, CallbackType).
+#define NIF_NOTIFY(fn, Callback) \
+    int fn(void *context, Callback callback) { return nifsim::core::registerNotify(#fn, context, callback); }

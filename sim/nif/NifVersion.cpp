@@ -16,17 +16,6 @@ extern "C" int NIF_Ver_GetUpgradePkg(int iProdKind, const char *upgradeVerNo, in
     return Call("NIF_Ver_GetUpgradePkg").arg(iProdKind).text(upgradeVerNo, len).arg(len).done();
 }
 
-extern "C" int NIF_Ver_PlugInCheckUpgradePkgNotify(void *context, NIF_Ver_CheckUpgradePkgNotifyCB callback)
-{
-    return registerNotify("NIF_Ver_PlugInCheckUpgradePkgNotify", context, callback);
-}
-
-extern "C" int NIF_Ver_PlugInGetUpgradePkgProgressNotify(void *context, NIF_Ver_GetUpgradePkgNotifyCB callback)
-{
-    return registerNotify("NIF_Ver_PlugInGetUpgradePkgProgressNotify", context, callback);
-}
-
-extern "C" int NIF_Ver_PlugInUpgradePkgDownloadFinishNotify(void *context, NIF_Ver_DownloadFinishNotifyCB callback)
-{
-    return registerNotify("NIF_Ver_PlugInUpgradePkgDownloadFinishNotify", context, callback);
-}
+NIF_NOTIFY(NIF_Ver_PlugInCheckUpgradePkgNotify, NIF_Ver_CheckUpgradePkgNotifyCB)
+NIF_NOTIFY(NIF_Ver_PlugInGetUpgradePkgProgressNotify, NIF_Ver_GetUpgradePkgNotifyCB)
+NIF_NOTIFY(NIF_Ver_PlugInUpgradePkgDownloadFinishNotify, NIF_Ver_DownloadFinishNotifyCB)
