@@ -3,8 +3,10 @@
 # Only packages that are missing are installed; run as root on a Debian 12 machine.
 set -euo pipefail
 
+# g++-12-multilib (for the -m32 layout check), not g++-multilib: that one conflicts with the armhf
+# cross compiler that scripts/deps-armhf.sh installs.
 packages=(
-  build-essential cmake pkg-config g++-multilib
+  build-essential cmake pkg-config g++-12-multilib
   qtbase5-dev qtbase5-dev-tools qtdeclarative5-dev qttools5-dev-tools
   qml-module-qtquick2 qml-module-qtquick-window2
   libqrencode-dev nlohmann-json3-dev
