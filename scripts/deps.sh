@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running the head-unit host need.
 # Only packages that are missing are installed; run as root on a Debian 12 machine.
+#   scripts/deps.sh [more packages...]
 set -euo pipefail
 
 # g++-12-multilib (for the -m32 layout check), not g++-multilib: that one conflicts with the armhf
@@ -13,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zbar-tools xvfb xauth
   fonts-dejavu-core fonts-wqy-zenhei
+  "$@"
 )
 
 missing=()
@@ -23,6 +25,8 @@ done
 if [ "${#missing[@]}" -gt 0 ]; then
   echo "installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Wait for another apt or dpkg run to finish instead of failing at once.
+  lock=(-o DPkg::Lock::Timeout=300)
+  apt-get "${lock[@]}" update -qq
+  apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 fi
