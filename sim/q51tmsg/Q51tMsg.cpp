@@ -8,6 +8,7 @@
 // entry is a block of itemWords words.
 #include "q51tmsg.h"
 #include "Q51tSchema.h"
+#include "Q51tSim.h"
 
 #include <nlohmann/json.hpp>
 
@@ -205,6 +206,8 @@ extern "C" int q51t_parse_json_msg(const char *text, void **record, int kind)
 {
     if (!text || !record)
         return -1;
+    if (q51tsim::takeScriptedRecord(kind, record))
+        return 0;
     const q51tsim::Schema *schema = nullptr;
     {
         std::lock_guard<std::mutex> lock(kindsMutex());
@@ -227,7 +230,7 @@ extern "C" int q51t_parse_json_msg(const char *text, void **record, int kind)
 
 extern "C" void q51t_delete_json_msg(void *record)
 {
-    if (!record)
+    if (!record || q51tsim::releaseScriptedRecord(record))
         return;
     q51t_word_t *words = static_cast<q51t_word_t *>(record);
     const auto *schema = reinterpret_cast<const q51tsim::Schema *>(words[-1]);
