@@ -13,15 +13,7 @@
 #include "FixedText.h"
 #include "PhoneCallbacks.h"
 
-int isPointKind = -1;
-QString qsDistFromCar;
-QString qsDistType;
-QString qsRestDist;
-QString qsRestType;
-int isRestTime_h = 0;
-int isRestTime_m = 0;
-int iGuideOffsetvalue = 0;
-QString qCurrentName;
+GuidanceState guidanceState;
 
 namespace {
 

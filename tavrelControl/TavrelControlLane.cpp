@@ -11,13 +11,7 @@
 #include "PhoneCallbacks.h"
 #include "TavrelImage.h"
 
-int iCrossShowFlag = 0;
-bool bLaneIsShow = false;
-int iLaneCnt = 0;
-int iLaneInfo[16] = {};
-int iLaneRecmdInfo = 0;
-unsigned char bLaneSimple[16] = {};
-unsigned char bLaneMoreRecmd[16] = {};
+LaneState laneState;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "FixedText.h"
 #include "PhoneCallbacks.h"
 
-int iAngle = 0;
+MapState mapState;
 
 namespace {
 

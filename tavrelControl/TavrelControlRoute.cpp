@@ -12,9 +12,7 @@
 #include "PhoneCallbacks.h"
 #include "hmi/ScreenManager.h"
 
-int isCusStatus = 0;
-unsigned short usCusCalcCond = 0;
-int siFalseCount = 0;
+RouteState routeState;
 
 namespace {
 
