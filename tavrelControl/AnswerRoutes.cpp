@@ -11,14 +11,7 @@ int arrivalFlags(const AnswerRoute &route)
 
 void postAnswer(const AnswerRoute &route, void *context, int reqID, const char *json, int len)
 {
-    JsonAnswer answer;
-    answer.context = context;
-    answer.reqID = reqID;
-    answer.len = len;
-    answer.empty = !json || len <= 0;
-    if (!answer.empty)
-        answer.json = QByteArray(json, len);
-    answer.verdict = decideAtArrival(reqID, answer.empty, arrivalFlags(route), &answer.newest);
+    const JsonAnswer answer = arrivedAnswer(context, reqID, json, len, arrivalFlags(route));
     const AnswerRoute *row = &route;
     onControllerThread([row, answer] { runAnswer(*row, answer); });
 }

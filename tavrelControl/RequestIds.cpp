@@ -42,8 +42,7 @@ AnswerState decideAtArrival(int reqID, bool empty, int flags, int *newest)
     return empty ? AnswerState::Empty : AnswerState::Current;
 }
 
-void postJsonAnswer(void *context, int reqID, const char *json, int len, void (*handler)(const JsonAnswer &),
-                    int flags)
+JsonAnswer arrivedAnswer(void *context, int reqID, const char *json, int len, int flags)
 {
     JsonAnswer answer;
     answer.context = context;
@@ -53,6 +52,13 @@ void postJsonAnswer(void *context, int reqID, const char *json, int len, void (*
     if (!answer.empty)
         answer.json = QByteArray(json, len);
     answer.verdict = decideAtArrival(reqID, answer.empty, flags, &answer.newest);
+    return answer;
+}
+
+void postJsonAnswer(void *context, int reqID, const char *json, int len, void (*handler)(const JsonAnswer &),
+                    int flags)
+{
+    const JsonAnswer answer = arrivedAnswer(context, reqID, json, len, flags);
     onControllerThread([answer, handler] { handler(answer); });
 }
 

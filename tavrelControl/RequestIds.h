@@ -58,8 +58,11 @@ struct JsonAnswer {
 // answer is stale (unless AcceptStale), empty or current. `newest` receives iReqId as it was.
 AnswerState decideAtArrival(int reqID, bool empty, int flags, int *newest = nullptr);
 
-// Copies what a request callback received (never more than `len` bytes), decides its verdict
-// at once with `flags`, and runs `handler` with it on the controller's thread.
+// What a request callback received, copied (never more than `len` bytes), with the verdict
+// decided at once with `flags`. Called on the service's thread.
+JsonAnswer arrivedAnswer(void *context, int reqID, const char *json, int len, int flags);
+
+// arrivedAnswer(), then runs `handler` with the answer on the controller's thread.
 void postJsonAnswer(void *context, int reqID, const char *json, int len, void (*handler)(const JsonAnswer &),
                     int flags = FullPrologue);
 
