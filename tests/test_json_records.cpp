@@ -168,9 +168,15 @@ TEST(JsonRecordTest, ItemArraysHoldWhatTheyHaveAndNothingOutside)
     EXPECT_EQ(q51t_item(q51t_items(empty.record, Albums), 0, kAlbum.words, 0), nullptr);
 
     // A list that is not an array is missing; an entry that is not an object is an empty item.
-    Record notArray(R"({"albums": {"name": "x"}})");
+    // A missing list has no entries, whatever count the text gives.
+    Record notArray(R"({"albums": {"name": "x"}, "album_count": 2})");
     ASSERT_EQ(notArray.result, 0);
     EXPECT_EQ(q51t_items(notArray.record, Albums), nullptr);
+    EXPECT_EQ(q51t_int(notArray.record, AlbumCount), 0);
+    Record noList(R"({"album_count": 4})");
+    ASSERT_EQ(noList.result, 0);
+    EXPECT_EQ(q51t_items(noList.record, Albums), nullptr);
+    EXPECT_EQ(q51t_int(noList.record, AlbumCount), 0);
 
     // The count word counts the entries built, whatever other number the text holds.
     Record mixed(R"({"total": 9, "albums": [{"name": "a"}, 5, "b", null, {"name": "e"}]})");

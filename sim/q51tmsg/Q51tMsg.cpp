@@ -140,8 +140,11 @@ void fillWords(q51t_word_t *words, const q51tsim::Schema &schema, const json &ob
             if (entries != (pass == 1))
                 continue;
             const auto it = object.find(field.key);
-            if (it == object.end())
+            if (it == object.end()) {
+                if (field.type == q51tsim::WordType::Items && field.countWord >= 0)
+                    words[field.countWord] = 0;   // no list: no entries, whatever count the text gave
                 continue;
+            }
             switch (field.type) {
             case q51tsim::WordType::Text: words[field.word] = textWord(*it); break;
             case q51tsim::WordType::Int: words[field.word] = intWord(*it); break;

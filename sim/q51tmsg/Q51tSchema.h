@@ -12,8 +12,8 @@
 //           field's count word, so the count the record gives always matches the entries it
 //           holds. When the JSON text also gives that count (an Int field on the count word) it
 //           may only lower it: the entries beyond it are not built, and a count below 0 builds
-//           none; a count above the array's length is the length. Missing gives a null word
-//           and a count of 0.
+//           none; a count above the array's length is the length. Missing (or not an
+//           array) gives a null word and a count of 0, whatever count the text gave.
 //  - Entry: one entry record: the key's object, or the first object of the key's array.
 //           Missing, or an empty array, gives a null word.
 // Keys not in the table are ignored.
