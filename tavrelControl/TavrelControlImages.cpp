@@ -159,12 +159,15 @@ void imageAnswered(const tavrel::AnswerOutcome &o, const ImageChannel &channel)
     emit (tavrel::controller()->*channel.finished)(result, path);
 }
 
-const tavrel::AnswerRoute kListImageRoute = {
-    "NIF_NET_GetImageDataCB", nullptr, tavrel::Gate::Any, tavrel::FullPrologue, nullptr, nullptr,
-    [](const tavrel::AnswerOutcome &o) { imageAnswered(o, kListImages); }};
-const tavrel::AnswerRoute kPlayerImageRoute = {
-    "NIF_NET_GetImageDataCBForPlayer", nullptr, tavrel::Gate::Any, tavrel::FullPrologue, nullptr, nullptr,
-    [](const tavrel::AnswerOutcome &o) { imageAnswered(o, kPlayerImages); }};
+// The routes of the two kinds of download: no record, answers routed by identifier.
+enum ImageRoute { ListImageRoute, PlayerImageRoute };
+
+const tavrel::AnswerRoute kImageRoutes[] = {
+    {"NIF_NET_GetImageDataCB", nullptr, tavrel::Gate::Any, tavrel::FullPrologue, nullptr, nullptr,
+     [](const tavrel::AnswerOutcome &o) { imageAnswered(o, kListImages); }},
+    {"NIF_NET_GetImageDataCBForPlayer", nullptr, tavrel::Gate::Any, tavrel::FullPrologue, nullptr, nullptr,
+     [](const tavrel::AnswerOutcome &o) { imageAnswered(o, kPlayerImages); }},
+};
 
 } // namespace
 
@@ -172,12 +175,12 @@ const tavrel::AnswerRoute kPlayerImageRoute = {
 
 void NIF_NET_GetImageDataCB(void *context, int reqID, char *data, int len)
 {
-    tavrel::postAnswer(kListImageRoute, context, reqID, data, len);
+    tavrel::postAnswer(kImageRoutes[ListImageRoute], context, reqID, data, len);
 }
 
 void NIF_NET_GetImageDataCBForPlayer(void *context, int reqID, char *data, int len)
 {
-    tavrel::postAnswer(kPlayerImageRoute, context, reqID, data, len);
+    tavrel::postAnswer(kImageRoutes[PlayerImageRoute], context, reqID, data, len);
 }
 
 // ---- QML ----

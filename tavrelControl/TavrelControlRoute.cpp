@@ -53,9 +53,9 @@ void destAndViaInfo(CTavrelControl *c, const tagNIF_Dest_t &stDest)
         stSlot[slot].bIsArrived = entry.bIsArrived;
     }
     emit c->signal_NIF_Cus_GetDestAndViaInforCB(stSlot[0].qName, stSlot[0].bIsValid, stSlot[0].bIsArrived,
-                                                   stSlot[1].qName, stSlot[1].bIsValid, stSlot[1].bIsArrived,
-                                                   stSlot[2].qName, stSlot[2].bIsValid, stSlot[2].bIsArrived,
-                                                   stSlot[3].qName, stSlot[3].bIsValid, stSlot[3].bIsArrived);
+                                                stSlot[1].qName, stSlot[1].bIsValid, stSlot[1].bIsArrived,
+                                                stSlot[2].qName, stSlot[2].bIsValid, stSlot[2].bIsArrived,
+                                                stSlot[3].qName, stSlot[3].bIsValid, stSlot[3].bIsArrived);
 }
 
 void calcRouteFinish(CTavrelControl *c, int iResult)

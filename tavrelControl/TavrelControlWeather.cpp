@@ -97,34 +97,31 @@ void *&heldRecord()
     return weather()->heldRecord(Kind);
 }
 
-// ---- the routes ----
+// ---- the routes: one row per answer ----
 
-const AnswerRoute kDetailRoute = {
-    "NIF_WEATHER_DetailInformationCB",
-    "-------[Tavrel]----DetailInformationCB---return reqID is %d, location ID is %d, jsonLength is %d,context: "
-    "%s.\n",
-    Gate::CurrentWithText, tavrel::FullPrologue, &WeatherLib_Tavrel::kWeatherDetail,
-    heldRecord<WeatherLib_Tavrel::kWeatherDetail>, detailAnswered};
+enum WeatherRoute { DetailRoute, CurrentCityRoute, HotCitysRoute, SearchCitysRoute };
 
-const AnswerRoute kCurrentCityRoute = {
-    "NIF_WEATHER_GetCurrentCityCB",
-    "-------[Tavrel]----GetCurrentCityCB---return reqID is %d, location ID is %d, jsonLength is %d,context: %s.\n",
-    Gate::Current, tavrel::FullPrologue, &WeatherLib_Tavrel::kCurrentCity,
-    heldRecord<WeatherLib_Tavrel::kCurrentCity>, currentCityAnswered};
-
-const AnswerRoute kHotCitysRoute = {
-    "NIF_WEATHER_SearchHotCitysCB",
-    "-------[Tavrel]----NIF_WEATHER_SearchHotCitysCB---return reqID is %d, location ID is %d, jsonLength is "
-    "%d,context: %s.\n",
-    Gate::Current, tavrel::FullPrologue, &WeatherLib_Tavrel::kHotCitys, heldRecord<WeatherLib_Tavrel::kHotCitys>,
-    hotCitysAnswered};
-
-const AnswerRoute kSearchCitysRoute = {
-    "NIF_WEATHER_SearchCitysCB",
-    "-------[Tavrel]----NIF_WEATHER_SearchCitysCB---return reqID is %d, location ID is %d, jsonLength is "
-    "%d,context: %s.\n",
-    Gate::Current, tavrel::FullPrologue, &WeatherLib_Tavrel::kSearchCitys,
-    heldRecord<WeatherLib_Tavrel::kSearchCitys>, searchCitysAnswered};
+const AnswerRoute kWeatherRoutes[] = {
+    {"NIF_WEATHER_DetailInformationCB",
+     "-------[Tavrel]----DetailInformationCB---return reqID is %d, location ID is %d, jsonLength is %d,context: "
+     "%s.\n",
+     Gate::CurrentWithText, tavrel::FullPrologue, &WeatherLib_Tavrel::kWeatherDetail,
+     heldRecord<WeatherLib_Tavrel::kWeatherDetail>, detailAnswered},
+    {"NIF_WEATHER_GetCurrentCityCB",
+     "-------[Tavrel]----GetCurrentCityCB---return reqID is %d, location ID is %d, jsonLength is %d,context: %s.\n",
+     Gate::Current, tavrel::FullPrologue, &WeatherLib_Tavrel::kCurrentCity,
+     heldRecord<WeatherLib_Tavrel::kCurrentCity>, currentCityAnswered},
+    {"NIF_WEATHER_SearchHotCitysCB",
+     "-------[Tavrel]----NIF_WEATHER_SearchHotCitysCB---return reqID is %d, location ID is %d, jsonLength is "
+     "%d,context: %s.\n",
+     Gate::Current, tavrel::FullPrologue, &WeatherLib_Tavrel::kHotCitys, heldRecord<WeatherLib_Tavrel::kHotCitys>,
+     hotCitysAnswered},
+    {"NIF_WEATHER_SearchCitysCB",
+     "-------[Tavrel]----NIF_WEATHER_SearchCitysCB---return reqID is %d, location ID is %d, jsonLength is "
+     "%d,context: %s.\n",
+     Gate::Current, tavrel::FullPrologue, &WeatherLib_Tavrel::kSearchCitys,
+     heldRecord<WeatherLib_Tavrel::kSearchCitys>, searchCitysAnswered},
+};
 
 } // namespace
 
@@ -132,19 +129,19 @@ const AnswerRoute kSearchCitysRoute = {
 
 void NIF_WEATHER_DetailInformationCB(void *c, int reqID, char *json, int len)
 {
-    tavrel::postAnswer(kDetailRoute, c, reqID, json, len);
+    tavrel::postAnswer(kWeatherRoutes[DetailRoute], c, reqID, json, len);
 }
 void NIF_WEATHER_GetCurrentCityCB(void *c, int reqID, char *json, int len)
 {
-    tavrel::postAnswer(kCurrentCityRoute, c, reqID, json, len);
+    tavrel::postAnswer(kWeatherRoutes[CurrentCityRoute], c, reqID, json, len);
 }
 void NIF_WEATHER_SearchHotCitysCB(void *c, int reqID, char *json, int len)
 {
-    tavrel::postAnswer(kHotCitysRoute, c, reqID, json, len);
+    tavrel::postAnswer(kWeatherRoutes[HotCitysRoute], c, reqID, json, len);
 }
 void NIF_WEATHER_SearchCitysCB(void *c, int reqID, char *json, int len)
 {
-    tavrel::postAnswer(kSearchCitysRoute, c, reqID, json, len);
+    tavrel::postAnswer(kWeatherRoutes[SearchCitysRoute], c, reqID, json, len);
 }
 
 // ---- requests ----
