@@ -17,7 +17,10 @@
 #include <vector>
 
 #include "ControllerTest.h"
+#include "ModelColumns.h"
 #include "ModelRows.h"
+#include "ParsedRecords.h"
+#include "hmi/ListModel.h"
 #include "NifSim.h"
 #include "Q51tSim.h"
 #include "RequestIds.h"
@@ -405,6 +408,60 @@ TEST_F(AnswerRoutesTest, WeatherAnswersReadRecordsAsThePlatformLaysThemOut)
     ASSERT_EQ(air.count(), 1);
     EXPECT_EQ(air.at(0).at(0).toString(), QStringLiteral("w19"));
     EXPECT_EQ(air.at(0).at(5).toString(), QStringLiteral("w21"));
+}
+
+// The four status rules, on records laid out by hand: a text code in word 0, an integer code
+// in word 1.
+TEST_F(AnswerRoutesTest, StatusRulesReadTheirResultCode)
+{
+    struct Row {
+        const char *text;   // word 0, null for none
+        intptr_t integer;   // word 1
+        int none, minusOneText, nonZeroText, integerCode;
+    };
+    const Row rows[] = {
+        {"0", 0, 0, 0, 0, 0},
+        {"-1", 0, 0, -2, -1, 0},
+        {"-2", 0, 0, 0, -1, 0},
+        {"3", 0, 0, 0, -1, 0},
+        {nullptr, 0, 0, 0, 0, 0},
+        {"0", 7, 0, 0, 0, -1},
+        {"0", -1, 0, 0, 0, -1},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(std::string(r.text ? r.text : "no text") + ", " + std::to_string(r.integer));
+        q51t_word_t words[2] = {reinterpret_cast<q51t_word_t>(r.text), static_cast<q51t_word_t>(r.integer)};
+        EXPECT_EQ(tavrel::recordStatus(words, tavrel::StatusRule::None, 0), r.none);
+        EXPECT_EQ(tavrel::recordStatus(words, tavrel::StatusRule::MinusOneText, 0), r.minusOneText);
+        EXPECT_EQ(tavrel::recordStatus(words, tavrel::StatusRule::NonZeroText, 0), r.nonZeroText);
+        EXPECT_EQ(tavrel::recordStatus(words, tavrel::StatusRule::IntegerCode, 1), r.integerCode);
+    }
+}
+
+// A column table: text, decimal and rule cells, cut to their widths, one row per counted entry
+// and nothing read beyond the count.
+TEST_F(AnswerRoutesTest, ColumnTableBuildsOneRowPerCountedEntry)
+{
+    const char name0[] = "first name", name1[] = "second";
+    const q51t_word_t entries[2][2] = {{reinterpret_cast<q51t_word_t>(name0), 42},
+                                       {reinterpret_cast<q51t_word_t>(name1), static_cast<q51t_word_t>(-7)}};
+    const q51t_word_t record[2] = {2, reinterpret_cast<q51t_word_t>(&entries[0][0])};
+    const tavrel::ModelColumn columns[] = {
+        tavrel::textColumn(0, 5),
+        tavrel::decimalColumn(1),
+        tavrel::ruleColumn([](const void *e) { return QString::number(q51t_int(e, 1) * 2); }),
+    };
+    CListModel model(3);
+    for (int count : {2, 1, 0}) {
+        SCOPED_TRACE(count);
+        tavrel::buildModel(&model, tavrel::recordEntries(record, 1, 2, count), columns, 3);
+        const QStringList all{"first|42|84", "secon|-7|-14"};
+        EXPECT_EQ(tavreltest::modelRows(&model, "|"), all.mid(0, count));
+    }
+    // No record: an emptied model.
+    tavrel::buildModel(&model, tavrel::recordEntries(record, 1, 2, 2), columns, 3);
+    tavrel::buildModel(&model, tavrel::recordEntries(nullptr, 1, 2, 2), columns, 3);
+    EXPECT_EQ(model.rowCount(), 0);
 }
 
 } // namespace
