@@ -97,9 +97,9 @@ Item {
                 text: (index === 0 ? "• " : "") + cell0
             }
             Caption {
-                x: 150; anchors.verticalCenter: parent.verticalCenter
-                font.pixelSize: 16
-                color: "#8090a0"
+                x: 140; anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: 18
+                color: "#b8c8d8"
                 text: cell1
             }
             HuButton {
