@@ -315,12 +315,6 @@ void ScriptedPhone::schedule(int afterMs, std::function<void()> work)
     m_wake.notify_all();
 }
 
-bool ScriptedPhone::idle() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_jobs.empty() && m_running == 0;
-}
-
 void ScriptedPhone::run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -336,11 +330,9 @@ void ScriptedPhone::run()
         }
         std::function<void()> work = std::move(first->second);
         m_jobs.erase(first);
-        ++m_running;
         lock.unlock();
         work();
         lock.lock();
-        --m_running;
     }
 }
 

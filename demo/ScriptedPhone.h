@@ -62,8 +62,6 @@ public:
     // Plays one step, as a timeline line would, on the phone's thread after `afterMs`.
     // False (and one reported line) for a step that names no known event.
     Q_INVOKABLE bool play(const QVariantMap &step, int afterMs = 0);
-    // Whether every step and answer given to the phone so far has been played.
-    Q_INVOKABLE bool idle() const;
 
     // The names of the events a step may name, phone and host steps alike.
     static QStringList eventNames();
@@ -135,10 +133,9 @@ private:
     // Texts the calls left for later steps ("remember"), read and written on the caller's thread.
     QHash<QString, QString> m_memory;
 
-    mutable std::mutex m_mutex;
+    std::mutex m_mutex;
     std::condition_variable m_wake;
     std::multimap<Clock::time_point, std::function<void()>> m_jobs;
-    int m_running = 0;   // jobs taken off the queue and not finished
     bool m_stop = false;
     std::thread m_thread;
     std::atomic<int> m_problems{0};
