@@ -2,7 +2,7 @@ import QtQuick 2.15
 import ".."
 
 // The phone link: connection and warning state, the link versions, the package check and
-// download, and a picture fetched from the phone.
+// download, and a picture downloaded from the phone.
 Item {
     id: link
     property Item unit
@@ -39,7 +39,7 @@ Item {
         function onSignal_ImageSaveFinished(iRslt, strFileName) {
             link.pictureState = iRslt === 0 ? "" : "picture not fetched (" + iRslt + ")"
             if (iRslt === 0)
-                link.picture = "file://" + strFileName
+                link.picture = strFileName
         }
     }
 
@@ -72,22 +72,27 @@ Item {
         Caption { text: "VIN " + (headUnit.vin.length ? headUnit.vin : "(none)") }
     }
 
+    // The download of a picture from the phone: the file it was saved as, and whether it is there.
     Rectangle {
-        x: 880; y: 24; width: 340; height: 340
+        x: 760; y: 24; width: 480; height: 180
         radius: 12
         color: "#26323e"
-        Image {
-            anchors.centerIn: parent
-            width: 300; height: 300
-            fillMode: Image.PreserveAspectFit
-            source: link.picture
-            visible: link.picture.length > 0
-        }
-        Caption {
-            anchors.centerIn: parent
-            visible: link.picture.length === 0
-            font.pixelSize: 18
-            text: link.pictureState.length ? link.pictureState : "picture from the phone..."
+        Column {
+            x: 20; y: 16
+            spacing: 12
+            Caption { font.pixelSize: 22; text: "Picture from the phone" }
+            Caption {
+                objectName: "pictureState"
+                width: 440
+                font.pixelSize: 20
+                text: link.pictureState.length ? link.pictureState
+                                               : link.picture.length ? "saved as " + link.picture.replace(/^.*\//, "")
+                                                                     : "downloading..."
+            }
+            Caption {
+                font.pixelSize: 20
+                text: link.picture.length ? "file present: " + (tavrelControl.QML_UFS_CheckFileExists(link.picture) ? "yes" : "no") : ""
+            }
         }
     }
 }
