@@ -8,13 +8,8 @@ host=$1 lib=$2 data=$3 out=$4
 fail() { echo "FAILED: $*"; exit 1; }
 rm -rf "$out"
 mkdir -p "$out"
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-mkdir -p "$root/unit/qml_link" "$root/runtime"
-chmod 700 "$root/runtime"
-printf 'version=2.4.1\n' > "$root/unit/qml_link/version.ini"
-export TAVREL_ROOT="$root/unit" XDG_RUNTIME_DIR="$root/runtime" QT_QUICK_BACKEND=software QT_QPA_PLATFORM=xcb
-run() { timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" "$host" --library "$lib" "$@"; }
+. "$(dirname "$0")/headunit-env.sh"
+run() { headless 120 "$host" --library "$lib" "$@"; }
 
 log="$out/bad-data.log"
 run --data "$data" --tour "$out/shots" >"$log" 2>&1 || { cat "$log"; fail "the host did not end well on bad data"; }

@@ -9,14 +9,9 @@ host=$1 lib=$2 out=$3
 fail() { echo "FAILED: $*"; exit 1; }
 rm -rf "$out"
 mkdir -p "$out"
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-mkdir -p "$root/unit/qml_link" "$root/runtime"
-chmod 700 "$root/runtime"
-printf 'version=2.4.1\n' > "$root/unit/qml_link/version.ini"
-export TAVREL_ROOT="$root/unit" XDG_RUNTIME_DIR="$root/runtime" QT_QUICK_BACKEND=software QT_QPA_PLATFORM=xcb
+. "$(dirname "$0")/headunit-env.sh"
 log="$out/tour.log"
-timeout 180 xvfb-run -a -s "-screen 0 1280x800x24" "$host" --library "$lib" --tour "$out/shots" >"$log" 2>&1 ||
+headless 180 "$host" --library "$lib" --tour "$out/shots" >"$log" 2>&1 ||
     { grep -E '^\[(host|phone|qt)\]' "$log" | grep -v 'registration\|registered'; fail "the tour did not end well"; }
 grep -E '^\[(host|phone|qt)\]' "$log" | grep -v 'registration:\|registered:'
 if grep -E '^\[qt\] (warning|critical|fatal)' "$log"; then fail "Qt warned"; fi
