@@ -64,13 +64,20 @@ QString textOf(const QJsonObject &s, const char *key)
     return s.value(QLatin1String(key)).toString();
 }
 
-// Replaces "{0}", "{1}", ... in every text of `value` by the call's text arguments, and
-// "{name}" by what the phone remembered under that name.
-QJsonValue substituted(const QJsonValue &value, const std::vector<std::string> &texts,
-                       const QHash<QString, QString> &memory)
+// Replaces "{0}", "{1}", ... in every text of `value` by the call's text arguments, "{name}" by
+// what the phone remembered under that name, and a text that is exactly "{#0}", "{#1}", ... by
+// the call's integer argument as a number.
+QJsonValue substituted(const QJsonValue &value, const nifsim::CallInfo &call, const QHash<QString, QString> &memory)
 {
+    const std::vector<std::string> &texts = call.texts;
     if (value.isString()) {
         QString t = value.toString();
+        if (t.startsWith(QLatin1String("{#")) && t.endsWith(QLatin1Char('}'))) {
+            bool ok = false;
+            const int i = t.mid(2, t.size() - 3).toInt(&ok);
+            if (ok && i >= 0 && std::size_t(i) < call.ints.size())
+                return double(call.ints[std::size_t(i)]);
+        }
         for (std::size_t i = 0; i < texts.size(); ++i)
             t.replace(QStringLiteral("{%1}").arg(i), QString::fromStdString(texts[i]));
         for (auto it = memory.begin(); it != memory.end(); ++it)
@@ -80,14 +87,14 @@ QJsonValue substituted(const QJsonValue &value, const std::vector<std::string> &
     if (value.isArray()) {
         QJsonArray out;
         for (const QJsonValue &v : value.toArray())
-            out.append(substituted(v, texts, memory));
+            out.append(substituted(v, call, memory));
         return out;
     }
     if (value.isObject()) {
         QJsonObject out;
         const QJsonObject o = value.toObject();
         for (auto it = o.begin(); it != o.end(); ++it)
-            out.insert(it.key(), substituted(it.value(), texts, memory));
+            out.insert(it.key(), substituted(it.value(), call, memory));
         return out;
     }
     return value;
@@ -281,7 +288,7 @@ void ScriptedPhone::onCall(const nifsim::CallInfo &call)
         // The steps follow one another as on the timeline, the first after the answer delay.
         int at = m_delayMs;
         for (int i = 0; i < answer.steps.size(); ++i) {
-            QJsonObject step = substituted(answer.steps[i], call.texts, m_memory).toObject();
+            QJsonObject step = substituted(answer.steps[i], call, m_memory).toObject();
             at += std::max(0, intOf(step, "after"));
             step.insert(QStringLiteral("after"), at);
             playStep(step, QStringLiteral("phone.json: answer to %1, step %2").arg(answer.call).arg(i + 1));

@@ -80,6 +80,7 @@ struct CallInfo {
     std::string fn;                  // e.g. "NIF_WEATHER_RequestWeather"
     int reqID;                       // identifier of a request with a JSON answer, else -1
     std::vector<std::string> texts;  // the call's text arguments, in order
+    std::vector<long long> ints;     // its integer arguments, in order
 };
 // Called for every NIF_ call once it is logged, on the caller's thread and outside the
 // stand-in's lock (the observer may answer or fire from there). Replaces any earlier observer;

@@ -79,8 +79,19 @@ static void appendArg(std::string &args, const std::string &a)
     args += a;
 }
 
-Call &Call::arg(long long value) { appendArg(m_args, std::to_string(value)); return *this; }
-Call &Call::arg(unsigned long long value) { appendArg(m_args, std::to_string(value)); return *this; }
+Call &Call::arg(long long value)
+{
+    m_ints.push_back(value);
+    appendArg(m_args, std::to_string(value));
+    return *this;
+}
+
+Call &Call::arg(unsigned long long value)
+{
+    m_ints.push_back(static_cast<long long>(value));
+    appendArg(m_args, std::to_string(value));
+    return *this;
+}
 
 Call &Call::arg(double value)
 {
@@ -127,13 +138,13 @@ int Call::done(void *out, std::size_t size)
         observerData = s.observerData;
     }
     if (observer)
-        observer(nifsim::CallInfo{m_fn, m_reqID, m_texts}, observerData);
+        observer(nifsim::CallInfo{m_fn, m_reqID, m_texts, m_ints}, observerData);
     return result;
 }
 
 int Call::request(int reqID, void *context, NIF_JsonCB callback)
 {
-    arg(reqID);
+    appendArg(m_args, std::to_string(reqID));
     m_reqID = reqID;
     {
         State &s = state();

@@ -42,6 +42,7 @@ private:
     std::string m_fn;
     std::string m_args;
     std::vector<std::string> m_texts;
+    std::vector<long long> m_ints;
     int m_reqID = -1;
 };
 

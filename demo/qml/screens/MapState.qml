@@ -22,6 +22,17 @@ Item {
     }
     function two(n) { return n < 10 ? "0" + n : String(n) }
 
+    // The phone takes a moment to take a change over: read it back after that.
+    function change(call) {
+        call()
+        readBack.restart()
+    }
+    Timer {
+        id: readBack
+        interval: 400
+        onTriggered: map.refresh()
+    }
+
     onVisibleChanged: if (visible) refresh()
 
     Connections {
@@ -63,14 +74,30 @@ Item {
         }
         Row {
             spacing: 16
-            HuButton { text: "Zoom in"; onClicked: { tavrelControl.QML_NIF_Map_SetScale(Math.max(0, map.level - 1), false); map.refresh() } }
-            HuButton { text: "Zoom out"; onClicked: { tavrelControl.QML_NIF_Map_SetScale(Math.min(14, map.level + 1), false); map.refresh() } }
+            HuButton {
+                objectName: "zoomIn"
+                text: "Zoom in"
+                onClicked: map.change(function () { tavrelControl.QML_NIF_Map_SetScale(Math.max(0, map.level - 1), false) })
+            }
+            HuButton {
+                text: "Zoom out"
+                onClicked: map.change(function () { tavrelControl.QML_NIF_Map_SetScale(Math.min(14, map.level + 1), false) })
+            }
         }
         Caption {
             text: "Orientation " + (["north up", "2D heading up", "3D"][map.azimuth] || "(unknown)")
         }
-        HuButton { text: "Change orientation"; onClicked: { tavrelControl.QML_NIF_Map_ChangeAzimuth(false); map.refresh() } }
+        HuButton {
+            objectName: "changeOrientation"
+            text: "Change orientation"
+            onClicked: map.change(function () { tavrelControl.QML_NIF_Map_ChangeAzimuth(false) })
+        }
         Caption { objectName: "colourText"; text: (map.colour === 2 ? "Night" : "Day") + " map, " + map.changeTimes }
+        HuButton {
+            objectName: "dayNight"
+            text: map.colour === 2 ? "Day colours" : "Night colours"
+            onClicked: map.change(function () { tavrelControl.QML_NIF_Map_SaveColorStatus(map.colour === 2 ? 1 : 2) })
+        }
         Caption { text: "Car heading " + map.carAngle + " degrees" }
         Caption { text: "Picked " + (map.picked.length ? map.picked : "(nothing)") }
     }
