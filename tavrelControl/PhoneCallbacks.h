@@ -71,6 +71,12 @@ extern unsigned char bLaneSimple[16];
 extern unsigned char bLaneMoreRecmd[16];
 
 // ==== place search, districts, history and marks ====
+void NIF_Poi_SearchFinishCB(void *context, int ok, tagNIF_PoiResult_t *page);
+void NIF_Poi_GetPOICommonCateoryCB(void *context, tagNIF_PoiKindList_t *list);
+void NIF_Poi_GetPOIBigCateoryCB(void *context, tagNIF_PoiKindList_t *list);
+void NIF_Poi_GetPOIMiddleCateoryCB(void *context, tagNIF_PoiKindList_t *list);
+void NIF_Poi_GetNationwideCityCB(void *context, tagNIF_DistList_t *list);
+void NIF_Poi_SrchDistInfoCB(void *context, tagNIF_SrchDistList_t *list);
 
 // ==== traffic ====
 

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -168,7 +169,7 @@ TEST_F(NaviStores, EachResultListReadsItsOwnStoreAndPage)
     struct Case {
         const char *property;
         PoiResultStore *store;
-        int *page;
+        std::atomic<int> *page;
         const char *tag;
         bool crossing;   // only the plain results show crossings
     };
@@ -524,6 +525,39 @@ TEST(FixedText, ReadAndCopyWithinTheField)
     EXPECT_STREQ(target, "");
     tavrel::copyFixedText(target, QByteArray("q"));
     EXPECT_STREQ(target, "q");
+}
+
+// Cuts of UTF-8 text at a byte count: a character the cut would split is left out whole.
+TEST(FixedText, Utf8CutsKeepWholeCharacters)
+{
+    struct Case {
+        const char *bytes;
+        std::size_t n;          // bytes offered
+        std::size_t expected;   // bytes kept
+    };
+    const Case cases[] = {
+        {"abc", 3, 3},
+        {"ab\xC3\xA9", 4, 4},           // é whole
+        {"ab\xC3\xA9", 3, 2},           // é cut after its lead byte
+        {"\xE4\xB8\xAD\xE6\x96\x87", 6, 6},   // 中文 whole
+        {"\xE4\xB8\xAD\xE6\x96\x87", 5, 3},   // 文 cut after two of its three bytes
+        {"\xE4\xB8\xAD\xE6\x96\x87", 4, 3},   // 文 cut after its lead byte
+        {"\xF0\x9F\x98\x80", 3, 0},   // a four-byte character cut short
+        {"\xF0\x9F\x98\x80", 4, 4},
+        {"x\x80\x80\x80\x80\x80", 6, 6},   // stray continuation bytes: nothing to complete
+        {"", 0, 0},
+    };
+    for (const Case &tc : cases) {
+        SCOPED_TRACE(std::string(tc.bytes, tc.n));
+        EXPECT_EQ(tavrel::utf8CompleteLength(tc.bytes, tc.n), tc.expected);
+    }
+    EXPECT_EQ(tavrel::utf8CompleteLength(nullptr, 5), 0u);
+
+    // A field filled to its end keeps only whole characters.
+    char field[5];
+    tavrel::copyFixedUtf8(field, QStringLiteral("a中文").toUtf8());   // 1 + 3 + 3 bytes, room for 4
+    EXPECT_STREQ(field, "a\xE4\xB8\xAD");
+    EXPECT_EQ(tavrel::utf8Prefix(QStringLiteral("中文").toUtf8(), 5), QStringLiteral("中").toUtf8());
 }
 
 } // namespace
