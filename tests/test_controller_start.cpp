@@ -111,6 +111,29 @@ std::vector<std::string> orderProblems(const std::vector<std::string> &names)
     return problems;
 }
 
+// The navigation registrations built so far; each must be present at a start.
+const char *const kNavigationRegistrations[] = {
+    "NIF_Gid_PlugInArriveNotify",
+    "NIF_Gid_PlugInCurrPosNameNotify",
+    "NIF_Gid_PlugInTourUpdateNotify",
+    "NIF_Gid_PlugInUpdateCrossViewNotify",
+    "NIF_Gid_PlugInUpdateEEyeNotify",
+    "NIF_Gid_PlugInLaneNotify",
+    "NIF_Map_PlugInPickUpNotify",
+    "NIF_Map_PlugInCarAngleNotify",
+    "NIF_Cus_PlugInGetDestAndViaInfoNotify",
+    "NIF_Cus_PlugInCalcFinishNotify",
+    "NIF_Cus_PlugInSelectOneCusNotify",
+    "NIF_Cus_PlugInStartRerouteNotify",
+    "NIF_Cus_PlugInEndRerouteNotify",
+    "NIF_Poi_PlugInSrchFinishNotify",
+    "NIF_Poi_PlugInGetQuickKindNotify",
+    "NIF_Poi_PlugInGetBigKindNotify",
+    "NIF_Poi_PlugInGetMiddleKindNotify",
+    "NIF_Poi_PlugInGetNationwideCityNotify",
+    "NIF_Poi_PlugInSrchDistInfoNotify",
+};
+
 bool isLinkRegistration(const std::string &name) { return name.rfind("NIF_Link_", 0) == 0; }
 
 // The objects made while the controller is constructed and still alive, with what the QML type
@@ -346,6 +369,8 @@ TEST_F(ControllerStartTest, StartInitialisesTheLinkThenRegistersInTheServiceOrde
         }
     }
     EXPECT_EQ(orderProblems(names), std::vector<std::string>());
+    for (const char *name : kNavigationRegistrations)
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name << " is not registered";
 
     // The log shows the registrations in the same order, each after NIF_Init.
     std::vector<std::string> logged;

@@ -12,6 +12,7 @@
 
 #include "ALLib_Tavrel.h"
 #include "FixedText.h"
+#include "NaviTestSupport.h"
 #include "NifSim.h"
 #include "TavrelControl.h"
 #include "TestSupport.h"
@@ -34,34 +35,9 @@ QObject *readModel(const char *property)
     return controller()->property(property).value<QObject *>();
 }
 
-template <std::size_t N>
-void setText(char (&field)[N], const std::string &text)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), text.size() < N ? text.size() : N);
-}
-
-PoiEntry poi(const std::string &name, int distance, int lon, int lat, const std::string &address)
-{
-    PoiEntry e{};
-    setText(e.acName, name);
-    setText(e.acAddress, address);
-    setText(e.acTel, "010-1");
-    e.iDistance = distance;
-    e.iLon = lon;
-    e.iLat = lat;
-    return e;
-}
-
-// A page of `count` results named <prefix><n>, n counted over the whole search.
-std::vector<PoiEntry> page(const std::string &prefix, int first, int count)
-{
-    std::vector<PoiEntry> entries;
-    for (int i = first; i < first + count; ++i)
-        entries.push_back(poi(prefix + std::to_string(i), 100 + i, 1000 + i, 2000 + i,
-                              "addr" + std::to_string(i)));
-    return entries;
-}
+using tavreltest::page;
+using tavreltest::poi;
+using tavreltest::setText;
 
 void storePage(PoiResultStore &store, int pageIndex, std::vector<PoiEntry> &entries, int total)
 {
