@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ALLib_Tavrel.h"
 #include "NIF.h"
 
 namespace tavreltest {
@@ -46,6 +47,21 @@ inline KindEntry kind(const std::string &name, int code)
     setText(e.acName, name);
     e.iCode = code;
     return e;
+}
+
+// Every store of the navigation library emptied, its page indexes 0 and no crossing road.
+inline void clearNaviStores(CALLib_Tavrel &lib)
+{
+    for (PoiResultStore *s : {&lib.stSrchRslt, &lib.stSrchRDRslt, &lib.stSrchADRslt})
+        s->clear();
+    for (KindStore *s : {&lib.stQuickKind, &lib.stBigKind, &lib.stMiddleKind})
+        s->clear();
+    lib.stNCity.clear();
+    lib.stSrchDist.clear();
+    lib.stUserMark.clear();
+    lib.stHistoryDest.clear();
+    lib.iSrchRsltPage = lib.iSrchRDRsltPage = lib.iSrchADRsltPage = 0;
+    lib.iCrossRoadIndex = -1;
 }
 
 } // namespace tavreltest

@@ -111,28 +111,22 @@ std::vector<std::string> orderProblems(const std::vector<std::string> &names)
     return problems;
 }
 
-// The navigation registrations built so far; each must be present at a start.
-const char *const kNavigationRegistrations[] = {
-    "NIF_Gid_PlugInArriveNotify",
-    "NIF_Gid_PlugInCurrPosNameNotify",
-    "NIF_Gid_PlugInTourUpdateNotify",
-    "NIF_Gid_PlugInUpdateCrossViewNotify",
-    "NIF_Gid_PlugInUpdateEEyeNotify",
-    "NIF_Gid_PlugInLaneNotify",
-    "NIF_Map_PlugInPickUpNotify",
-    "NIF_Map_PlugInCarAngleNotify",
-    "NIF_Cus_PlugInGetDestAndViaInfoNotify",
-    "NIF_Cus_PlugInCalcFinishNotify",
-    "NIF_Cus_PlugInSelectOneCusNotify",
-    "NIF_Cus_PlugInStartRerouteNotify",
-    "NIF_Cus_PlugInEndRerouteNotify",
-    "NIF_Poi_PlugInSrchFinishNotify",
-    "NIF_Poi_PlugInGetQuickKindNotify",
-    "NIF_Poi_PlugInGetBigKindNotify",
-    "NIF_Poi_PlugInGetMiddleKindNotify",
-    "NIF_Poi_PlugInGetNationwideCityNotify",
-    "NIF_Poi_PlugInSrchDistInfoNotify",
+// Navigation registrations not built yet; every other navigation row of the order above must be
+// present at a start.
+const char *const kNavigationNotBuiltYet[] = {
+    "NIF_Poi_PlugInGetHistoryDestNotify",
+    "NIF_Poi_PlugInGetUserMarkNotify",
+    "NIF_Tmc_PlugInRoadBlockNotify",
+    "NIF_Tmc_PlugInSegmentUpdateNotify",
 };
+
+bool isNavigationRegistration(const std::string &name)
+{
+    for (const char *group : {"NIF_Gid_", "NIF_Map_", "NIF_Cus_", "NIF_Poi_", "NIF_Tmc_"})
+        if (name.rfind(group, 0) == 0)
+            return true;
+    return false;
+}
 
 bool isLinkRegistration(const std::string &name) { return name.rfind("NIF_Link_", 0) == 0; }
 
@@ -369,8 +363,12 @@ TEST_F(ControllerStartTest, StartInitialisesTheLinkThenRegistersInTheServiceOrde
         }
     }
     EXPECT_EQ(orderProblems(names), std::vector<std::string>());
-    for (const char *name : kNavigationRegistrations)
+    for (const char *name : kRegistrationOrder) {
+        if (!isNavigationRegistration(name) || std::count(std::begin(kNavigationNotBuiltYet),
+                                                          std::end(kNavigationNotBuiltYet), std::string(name)))
+            continue;
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name << " is not registered";
+    }
 
     // The log shows the registrations in the same order, each after NIF_Init.
     std::vector<std::string> logged;

@@ -56,16 +56,7 @@ protected:
         c = controller();
         lib = CALLib_Tavrel::instance();
         nifsim::reset();
-        for (PoiResultStore *s : {&lib->stSrchRslt, &lib->stSrchRDRslt, &lib->stSrchADRslt})
-            s->clear();
-        for (KindStore *s : {&lib->stQuickKind, &lib->stBigKind, &lib->stMiddleKind})
-            s->clear();
-        lib->stNCity.clear();
-        lib->stSrchDist.clear();
-        lib->stUserMark.clear();
-        lib->stHistoryDest.clear();
-        lib->iSrchRsltPage = lib->iSrchRDRsltPage = lib->iSrchADRsltPage = 0;
-        lib->iCrossRoadIndex = -1;
+        tavreltest::clearNaviStores(*lib);
         for (const char *model : {"comListModel", "roadListModel", "srchardListModel"})
             readModel(model);   // page 0 of an empty store: no rows
         lib->buildTmcBarListModel(nullptr, 0);

@@ -60,14 +60,7 @@ protected:
         nifsim::clearLog();
         tavreltest::processQueued();
         tavrel::poiSearch.reset();
-        for (PoiResultStore *s : {&lib->stSrchRslt, &lib->stSrchRDRslt, &lib->stSrchADRslt})
-            s->clear();
-        for (KindStore *s : {&lib->stQuickKind, &lib->stBigKind, &lib->stMiddleKind})
-            s->clear();
-        lib->stNCity.clear();
-        lib->stSrchDist.clear();
-        lib->iSrchRsltPage = lib->iSrchRDRsltPage = lib->iSrchADRsltPage = 0;
-        lib->iCrossRoadIndex = -1;
+        tavreltest::clearNaviStores(*lib);
         // The search district 2101.
         KindEntry city = kind("沈阳", 2101);
         lib->stNCity.assign(&city, 1);

@@ -31,11 +31,7 @@ protected:
         lib = CALLib_Tavrel::instance();
         nifsim::reset();
         tavrel::poiSearch.reset();
-        for (PoiResultStore *s : {&lib->stSrchRslt, &lib->stSrchRDRslt, &lib->stSrchADRslt})
-            s->clear();
-        lib->stUserMark.clear();
-        lib->stHistoryDest.clear();
-        lib->iCrossRoadIndex = -1;
+        tavreltest::clearNaviStores(*lib);
         lib->iLabelLanguage = 0;
         lib->iComPoiCount = 0;
         lib->iComhhCount = 0;
