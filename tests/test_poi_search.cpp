@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -131,9 +132,9 @@ TEST_F(PoiSearchTest, PageRequestsFollowTheTotalAndTheSearchKind)
         // The page member and the page global of the store the request type pages.
         const int paged = tc.ard ? 2 : tc.kind == 6 ? 1 : 0;
         std::atomic<int> *pageMembers[] = {&lib->iSrchRsltPage, &lib->iSrchRDRsltPage, &lib->iSrchADRsltPage};
-        int (CTavrelControl::*moveGetters[])() = {&CTavrelControl::QML_SSPLink_GetSrchRsltMove,
-                                                  &CTavrelControl::QML_SSPLink_GetSrchRDRsltMove,
-                                                  &CTavrelControl::QML_SSPLink_GetSrchADRsltMove};
+        const std::function<int()> moveGetters[] = {[this] { return c->QML_SSPLink_GetSrchRsltMove(); },
+                                                    [this] { return c->QML_SSPLink_GetSrchRDRsltMove(); },
+                                                    [this] { return c->QML_SSPLink_GetSrchADRsltMove(); }};
         nifsim::setResult("NIF_Poi_RequestPoiResult", 7);
         QSignalSpy startIdx(c, &CTavrelControl::signal_updateStartIdx);
 
@@ -143,7 +144,7 @@ TEST_F(PoiSearchTest, PageRequestsFollowTheTotalAndTheSearchKind)
         EXPECT_EQ(sent, tc.sent ? std::vector<std::string>{tc.sent} : std::vector<std::string>());
         EXPECT_EQ(result, tc.sent ? 7 : 0);
         EXPECT_EQ(pageMembers[paged]->load(), tc.storedPage);
-        EXPECT_EQ((c->*moveGetters[paged])(), tc.storedPage);
+        EXPECT_EQ(moveGetters[paged](), tc.storedPage);
         ASSERT_EQ(startIdx.count(), tc.startIdx == INT_MIN ? 0 : 1);
         if (tc.startIdx != INT_MIN) {
             EXPECT_EQ(startIdx[0][0].toInt(), tc.startIdx);

@@ -101,46 +101,51 @@ TEST_F(ResultPreviewTest, SelectionTakesTheEntrysTextsAndPositionFromItsStore)
     dest.iLat = 22;
     lib->stHistoryDest.assign(&dest, 1);
 
+    using Select = void (*)(CTavrelControl *, int);
+    const Select plainResult = [](CTavrelControl *c, int i) { c->QML_getSrchRsltListInfo(i); };
+    const Select aroundResult = [](CTavrelControl *c, int i) { c->QML_getSrchArdRsltListInfo(i); };
+    const Select userMark = [](CTavrelControl *c, int i) { c->QML_getpoiListInfo(i); };
+    const Select historyDest = [](CTavrelControl *c, int i) { c->QML_gethhListInfo(i); };
     struct Case {
         const char *what;
-        void (CTavrelControl::*selectIt)(int);
+        Select selectIt;
         int index;
         int crossRoad;
         const char *expected;
     };
     const Case cases[] = {
-        {"plain result of the second page", &CTavrelControl::QML_getSrchRsltListInfo, 20, -1,
+        {"plain result of the second page", plainResult, 20, -1,
          "天安门|长安街|010-1;010-2|116397,39909"},
-        {"crossing of the chosen road", &CTavrelControl::QML_getSrchRsltListInfo, 20, 0,
+        {"crossing of the chosen road", plainResult, 20, 0,
          "长江路与天安门的交叉口|长安街|010-1;010-2|116397,39909"},
-        {"crossing of a road not held", &CTavrelControl::QML_getSrchRsltListInfo, 3, 5,
+        {"crossing of a road not held", plainResult, 3, 5,
          "与p3的交叉口|addr3|010-1|1003,2003"},
-        {"around result", &CTavrelControl::QML_getSrchArdRsltListInfo, 0, -1, "加油站|北路|123|7,8"},
-        {"user mark", &CTavrelControl::QML_getpoiListInfo, 0, -1, "家|||11,12"},
-        {"history destination", &CTavrelControl::QML_gethhListInfo, 0, -1, "公司|||21,22"},
+        {"around result", aroundResult, 0, -1, "加油站|北路|123|7,8"},
+        {"user mark", userMark, 0, -1, "家|||11,12"},
+        {"history destination", historyDest, 0, -1, "公司|||21,22"},
     };
     for (const Case &tc : cases) {
         SCOPED_TRACE(tc.what);
         select("old", "", "", 1, 1);
         lib->iCrossRoadIndex = tc.crossRoad;
-        (c->*tc.selectIt)(tc.index);
+        tc.selectIt(c, tc.index);
         EXPECT_EQ(selection(), tc.expected);
         EXPECT_EQ(c->property("comTitle").toString(), c->QML_getcomTitle());
     }
 
     // Outside the held entries nothing is selected: the selection stays.
     const Case outside[] = {
-        {"past the total", &CTavrelControl::QML_getSrchRsltListInfo, 21, -1, nullptr},
-        {"negative", &CTavrelControl::QML_getSrchRsltListInfo, -1, -1, nullptr},
-        {"past the store", &CTavrelControl::QML_getSrchArdRsltListInfo, INT_MAX, -1, nullptr},
-        {"past the marks", &CTavrelControl::QML_getpoiListInfo, 1, -1, nullptr},
-        {"past the history", &CTavrelControl::QML_gethhListInfo, 100, -1, nullptr},
+        {"past the total", plainResult, 21, -1, nullptr},
+        {"negative", plainResult, -1, -1, nullptr},
+        {"past the store", aroundResult, INT_MAX, -1, nullptr},
+        {"past the marks", userMark, 1, -1, nullptr},
+        {"past the history", historyDest, 100, -1, nullptr},
     };
     lib->iCrossRoadIndex = -1;
     select("kept", "a", "t", 3, 4);
     for (const Case &tc : outside) {
         SCOPED_TRACE(tc.what);
-        (c->*tc.selectIt)(tc.index);
+        tc.selectIt(c, tc.index);
         EXPECT_EQ(selection(), "kept|a|t|3,4");
     }
 }
