@@ -7,7 +7,7 @@
 
 #include "ALLib_Tavrel.h"
 #include "FixedText.h"
-#include "PoiSearchState.h"
+#include "PhoneCallbacks.h"
 
 namespace {
 
@@ -116,9 +116,9 @@ void CTavrelControl::QML_changeIndexOpenMap(int itype, int iSrchType, bool bIsop
     int index = bIsopenMap ? preview.iIndexOpenMap : preview.iIndexOpenMapSec;
     int last = 0;
     if (!bIsopenMap)
-        last = tavrel::poiSearch.iSrchArdTolnum - 1;
+        last = iSrchArdTolnum - 1;
     else if (list == PreviewList::Plain)
-        last = tavrel::poiSearch.iSrchTolnum - 1;
+        last = iSrchTolnum - 1;
     else if (list == PreviewList::Marks)
         last = pALLib->iComPoiCount - 1;
     else if (list == PreviewList::History)

@@ -15,27 +15,31 @@
 #include "ControllerThread.h"
 #include "NaviListArrival.h"
 #include "PhoneCallbacks.h"
-#include "PoiSearchState.h"
 
-PoiSearchState tavrel::poiSearch;
+PoiSearchState poiSearchState;
 
-void PoiSearchState::reset()
+PoiSearchState &PoiSearchState::operator=(const PoiSearchState &other)
 {
-    g_iSearchKind = 0;
-    iSrchArd = 0;
-    bSrhRoad = false;
-    btype = false;
-    ucSrhArdflag = 0;
-    iClickAlongBtn = 1;
-    iSrchTolnum = 0;
-    iSrchArdTolnum = 0;
-    iSrchRsltMoveIndex = iSrchRDRsltMoveIndex = iSrchADRsltMoveIndex = 0;
-    g_iSearchMode = iSearchType = iToKeyCrossMain = iToSrchArea = iToOpenMap = 0;
+    g_iSearchKind = other.g_iSearchKind.load();
+    iSrchArd = other.iSrchArd.load();
+    bSrhRoad = other.bSrhRoad;
+    btype = other.btype.load();
+    ucSrhArdflag = other.ucSrhArdflag;
+    iClickAlongBtn = other.iClickAlongBtn;
+    iSrchTolnum = other.iSrchTolnum.load();
+    iSrchArdTolnum = other.iSrchArdTolnum.load();
+    iSrchRsltMoveIndex = other.iSrchRsltMoveIndex;
+    iSrchRDRsltMoveIndex = other.iSrchRDRsltMoveIndex;
+    iSrchADRsltMoveIndex = other.iSrchADRsltMoveIndex;
+    g_iSearchMode = other.g_iSearchMode;
+    iSearchType = other.iSearchType;
+    iToKeyCrossMain = other.iToKeyCrossMain;
+    iToSrchArea = other.iToSrchArea;
+    iToOpenMap = other.iToOpenMap;
+    return *this;
 }
 
 namespace {
-
-PoiSearchState &search() { return tavrel::poiSearch; }
 
 constexpr int kPageSize = PoiResultStore::iPageSize;
 // Results of one kind after which every further page ends without results.
@@ -65,7 +69,7 @@ int categoryCode(const CALLib_Tavrel &lib, int selector, int quick, int middle, 
 // Code of an around search's category (iSrchArd 2 quick, 3 middle).
 int aroundCategoryCode(const CALLib_Tavrel &lib, int index)
 {
-    return categoryCode(lib, search().iSrchArd, 2, 3, index);
+    return categoryCode(lib, iSrchArd, 2, 3, index);
 }
 
 // Button 1..4 of an around range, 0 for a range no button has.
@@ -93,17 +97,16 @@ struct PageTarget {
 // The target of the current search; false for a search kind that has no result pages.
 bool pageTarget(CALLib_Tavrel &lib, PageTarget &target)
 {
-    PoiSearchState &st = search();
-    if (st.isAround()) {
-        target = {st.iClickAlongBtn == kAlongRouteButton ? 5 : 2, &lib.iSrchADRsltPage, &st.iSrchADRsltMoveIndex};
+    if (poiSearchState.isAround()) {
+        target = {iClickAlongBtn == kAlongRouteButton ? 5 : 2, &lib.iSrchADRsltPage, &iSrchADRsltMoveIndex};
         return true;
     }
-    switch (st.g_iSearchKind) {
+    switch (g_iSearchKind) {
     case 0:
-    case 1: target = {1, &lib.iSrchRsltPage, &st.iSrchRsltMoveIndex}; return true;
-    case 4: target = {0, &lib.iSrchRsltPage, &st.iSrchRsltMoveIndex}; return true;
-    case 7: target = {4, &lib.iSrchRsltPage, &st.iSrchRsltMoveIndex}; return true;
-    case 6: target = {3, &lib.iSrchRDRsltPage, &st.iSrchRDRsltMoveIndex}; return true;
+    case 1: target = {1, &lib.iSrchRsltPage, &iSrchRsltMoveIndex}; return true;
+    case 4: target = {0, &lib.iSrchRsltPage, &iSrchRsltMoveIndex}; return true;
+    case 7: target = {4, &lib.iSrchRsltPage, &iSrchRsltMoveIndex}; return true;
+    case 6: target = {3, &lib.iSrchRDRsltPage, &iSrchRDRsltMoveIndex}; return true;
     default: return false;
     }
 }
@@ -130,41 +133,41 @@ void emitOnControllerThread(tavrel::ControllerSignal signal)
 
 // ---- search state ----
 
-void CTavrelControl::QML_SSPLink_vSetSearchMode(int iflag) { search().g_iSearchMode = iflag; }
-int CTavrelControl::QML_SSPLink_iGetSearchMode() { return search().g_iSearchMode; }
-void CTavrelControl::QML_SSPLink_SetSearchType(int iflag) { search().iSearchType = iflag; }
-int CTavrelControl::QML_SSPLink_GetSearchType() { return search().iSearchType; }
-void CTavrelControl::QML_SSPLink_ToKeyCrossMain(int iflag) { search().iToKeyCrossMain = iflag; }
-int CTavrelControl::QML_SSPLink_iGetToKeyCrossMain() { return search().iToKeyCrossMain; }
-void CTavrelControl::QML_SSPLink_ToSrchArea(int iflag) { search().iToSrchArea = iflag; }
-int CTavrelControl::QML_SSPLink_iGetToSrchArea() { return search().iToSrchArea; }
-void CTavrelControl::QML_SSPLink_ToOpenMap(int iflag) { search().iToOpenMap = iflag; }
-int CTavrelControl::QML_SSPLink_iGetToOpenMap() { return search().iToOpenMap; }
-void CTavrelControl::QML_SSPLink_SetSrchRsltMove(int iIndex) { search().iSrchRsltMoveIndex = iIndex; }
-void CTavrelControl::QML_SSPLink_SetSrchRDRsltMove(int iIndex) { search().iSrchRDRsltMoveIndex = iIndex; }
-void CTavrelControl::QML_SSPLink_SetSrchADRsltMove(int iIndex) { search().iSrchADRsltMoveIndex = iIndex; }
-int CTavrelControl::QML_SSPLink_GetSrchRsltMove() { return search().iSrchRsltMoveIndex; }
-int CTavrelControl::QML_SSPLink_GetSrchRDRsltMove() { return search().iSrchRDRsltMoveIndex; }
-int CTavrelControl::QML_SSPLink_GetSrchADRsltMove() { return search().iSrchADRsltMoveIndex; }
+void CTavrelControl::QML_SSPLink_vSetSearchMode(int iflag) { g_iSearchMode = iflag; }
+int CTavrelControl::QML_SSPLink_iGetSearchMode() { return g_iSearchMode; }
+void CTavrelControl::QML_SSPLink_SetSearchType(int iflag) { iSearchType = iflag; }
+int CTavrelControl::QML_SSPLink_GetSearchType() { return iSearchType; }
+void CTavrelControl::QML_SSPLink_ToKeyCrossMain(int iflag) { iToKeyCrossMain = iflag; }
+int CTavrelControl::QML_SSPLink_iGetToKeyCrossMain() { return iToKeyCrossMain; }
+void CTavrelControl::QML_SSPLink_ToSrchArea(int iflag) { iToSrchArea = iflag; }
+int CTavrelControl::QML_SSPLink_iGetToSrchArea() { return iToSrchArea; }
+void CTavrelControl::QML_SSPLink_ToOpenMap(int iflag) { iToOpenMap = iflag; }
+int CTavrelControl::QML_SSPLink_iGetToOpenMap() { return iToOpenMap; }
+void CTavrelControl::QML_SSPLink_SetSrchRsltMove(int iIndex) { iSrchRsltMoveIndex = iIndex; }
+void CTavrelControl::QML_SSPLink_SetSrchRDRsltMove(int iIndex) { iSrchRDRsltMoveIndex = iIndex; }
+void CTavrelControl::QML_SSPLink_SetSrchADRsltMove(int iIndex) { iSrchADRsltMoveIndex = iIndex; }
+int CTavrelControl::QML_SSPLink_GetSrchRsltMove() { return iSrchRsltMoveIndex; }
+int CTavrelControl::QML_SSPLink_GetSrchRDRsltMove() { return iSrchRDRsltMoveIndex; }
+int CTavrelControl::QML_SSPLink_GetSrchADRsltMove() { return iSrchADRsltMoveIndex; }
 
 void CTavrelControl::QML_SSPLink_iSetSearchKind(int iKind, bool bSrchRd)
 {
-    search().g_iSearchKind = iKind;
-    search().bSrhRoad = bSrchRd;
+    g_iSearchKind = iKind;
+    bSrhRoad = bSrchRd;
 }
 
 void CTavrelControl::QML_SSPLink_iSetSrchArdflag(int iSrchArdflag, bool bSrchRd)
 {
-    search().iSrchArd = iSrchArdflag;
-    search().bSrhRoad = bSrchRd;
+    iSrchArd = iSrchArdflag;
+    bSrhRoad = bSrchRd;
 }
 
-void CTavrelControl::QML_SSPLink_iSetSrchKind(bool bSrchRd) { search().bSrhRoad = bSrchRd; }
-int CTavrelControl::QML_SSPLink_igetSearchKind() { return search().g_iSearchKind; }
-void CTavrelControl::QML_SSPLink_iSetSrhArdMode(uchar ucSearchArdtype) { search().ucSrhArdflag = ucSearchArdtype; }
-void CTavrelControl::QML_setClickAlongBtn(int iClick) { search().iClickAlongBtn = iClick; }
-void CTavrelControl::QML_SSPLink_vsetiSrchTolnum() { search().iSrchTolnum = 0; }
-void CTavrelControl::QML_SSPLink_vsetiSrchArdTolnum() { search().iSrchArdTolnum = 0; }
+void CTavrelControl::QML_SSPLink_iSetSrchKind(bool bSrchRd) { bSrhRoad = bSrchRd; }
+int CTavrelControl::QML_SSPLink_igetSearchKind() { return g_iSearchKind; }
+void CTavrelControl::QML_SSPLink_iSetSrhArdMode(uchar ucSearchArdtype) { ucSrhArdflag = ucSearchArdtype; }
+void CTavrelControl::QML_setClickAlongBtn(int iClick) { iClickAlongBtn = iClick; }
+void CTavrelControl::QML_SSPLink_vsetiSrchTolnum() { iSrchTolnum = 0; }
+void CTavrelControl::QML_SSPLink_vsetiSrchArdTolnum() { iSrchArdTolnum = 0; }
 
 void CTavrelControl::QML_SSPLink_ToSrchRslt(int iflag)
 {
@@ -189,7 +192,7 @@ int CTavrelControl::QML_NIF_Poi_SrchByKeyword(QString strData)
 int CTavrelControl::QML_NIF_Poi_SrchByKindCode(int iIndex)
 {
     pALLib->iSrchRsltPage = 0;
-    return NIF_Poi_SrchByKindCode(iAreaCode, categoryCode(*pALLib, search().g_iSearchKind, 0, 1, iIndex));
+    return NIF_Poi_SrchByKindCode(iAreaCode, categoryCode(*pALLib, g_iSearchKind, 0, 1, iIndex));
 }
 
 int CTavrelControl::QML_NIF_Poi_SrchAroundByKindCode(int iIndex)
@@ -200,7 +203,7 @@ int CTavrelControl::QML_NIF_Poi_SrchAroundByKindCode(int iIndex)
     const int code = aroundCategoryCode(*pALLib, iIndex);
     if (aroundButtonOf(range) == 0)
         return 0;
-    return NIF_Poi_SrchAroundByKindCode(search().ucSrhArdflag, range, code);
+    return NIF_Poi_SrchAroundByKindCode(ucSrhArdflag, range, code);
 }
 
 int CTavrelControl::QML_NIF_Poi_SrchAlongRouteByKindCode(int iIndex)
@@ -240,24 +243,22 @@ int CTavrelControl::QML_NIF_Poi_GetAroundSrchRange() { return readAroundRange();
 
 int CTavrelControl::QML_getClickAlongBtn()
 {
-    PoiSearchState &st = search();
-    if (st.iClickAlongBtn == kAlongRouteButton)
+    if (iClickAlongBtn == kAlongRouteButton)
         return kAlongRouteButton;
-    st.iClickAlongBtn = std::max(aroundButtonOf(readAroundRange()), 1);
-    return st.iClickAlongBtn;
+    iClickAlongBtn = std::max(aroundButtonOf(readAroundRange()), 1);
+    return iClickAlongBtn;
 }
 
 // ---- result pages ----
 
 int CTavrelControl::QML_NIF_Poi_RequestPoiResult(int iStartIdxnum)
 {
-    PoiSearchState &st = search();
     int total;
-    if (st.bSrhRoad) {
-        st.btype = true;
+    if (bSrhRoad) {
+        btype = true;
         total = pALLib->stSrchRDRslt.iTotal;
     } else {
-        total = (st.isAround() ? pALLib->stSrchADRslt : pALLib->stSrchRslt).iTotal;
+        total = (poiSearchState.isAround() ? pALLib->stSrchADRslt : pALLib->stSrchRslt).iTotal;
     }
 
     PageTarget target{};
@@ -271,7 +272,7 @@ int CTavrelControl::QML_NIF_Poi_RequestPoiResult(int iStartIdxnum)
         const int previous = iStartIdxnum == INT_MIN ? INT_MIN : iStartIdxnum - 1;
         *target.piPage = previous;
         *target.piMoveIndex = previous;
-        st.btype = false;
+        btype = false;
         emit signal_updateStartIdx(*target.piPage);
         return 0;
     }
@@ -288,23 +289,22 @@ void NIF_Poi_SearchFinishCB(void *, int ok, tagNIF_PoiResult_t *page)
 {
     if (!tavrel::controllerThreadAnchor())
         return;   // nobody to hand the page to yet
-    PoiSearchState &st = search();
     // Everything about the page is decided now, with the search state of its arrival.
     if (ok == 0 || !page) {
         emitOnControllerThread(&CTavrelControl::searchEndNoResult);
         return;
     }
     const int count = std::clamp(page->iCount, 0, PoiResultStore::iCapacity);
-    const bool around = st.isAround();
-    (around ? st.iSrchArdTolnum : st.iSrchTolnum) += count;
-    if (st.iSrchTolnum > kMaxReceivedResults || st.iSrchArdTolnum > kMaxReceivedResults) {
+    const bool around = poiSearchState.isAround();
+    (around ? iSrchArdTolnum : iSrchTolnum) += count;
+    if (iSrchTolnum > kMaxReceivedResults || iSrchArdTolnum > kMaxReceivedResults) {
         emitOnControllerThread(&CTavrelControl::searchEndNoResult);
         return;
     }
 
     CALLib_Tavrel &lib = *CALLib_Tavrel::instance();
-    const int kind = st.g_iSearchKind;
-    const bool roadPage = st.btype.exchange(false);
+    const int kind = g_iSearchKind;
+    const bool roadPage = btype.exchange(false);
     ResultStore which = ResultStore::Plain;
     int pageIndex = lib.iSrchRsltPage;
     if (kind == 5 || roadPage) {

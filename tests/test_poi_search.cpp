@@ -16,7 +16,7 @@
 #include "FixedText.h"
 #include "NaviTestSupport.h"
 #include "NifSim.h"
-#include "PoiSearchState.h"
+#include "PhoneCallbacks.h"
 #include "TavrelControl.h"
 #include "TestSupport.h"
 
@@ -60,7 +60,7 @@ protected:
         c->registerCallBack();
         nifsim::clearLog();
         tavreltest::processQueued();
-        tavrel::poiSearch.reset();
+        poiSearchState = {};
         tavreltest::clearNaviStores(*lib);
         // The search district 2101.
         KindEntry city = kind("沈阳", 2101);
@@ -123,7 +123,7 @@ TEST_F(PoiSearchTest, PageRequestsFollowTheTotalAndTheSearchKind)
     for (const Case &tc : cases) {
         SCOPED_TRACE(tc.what);
         SetUp();
-        PoiSearchState &st = tavrel::poiSearch;
+        PoiSearchState &st = poiSearchState;
         c->QML_SSPLink_iSetSearchKind(tc.kind, tc.road);
         st.iSrchArd = tc.ard;
         c->QML_setClickAlongBtn(tc.along);
@@ -187,7 +187,7 @@ TEST_F(PoiSearchTest, ArrivingPagesGoToTheirStoreAndEndWithTheirSignal)
     for (const Case &tc : cases) {
         SCOPED_TRACE(tc.what);
         SetUp();
-        PoiSearchState &st = tavrel::poiSearch;
+        PoiSearchState &st = poiSearchState;
         st.g_iSearchKind = tc.kind;
         st.iSrchArd = tc.ard;
         st.btype = tc.btype;
@@ -227,7 +227,7 @@ TEST_F(PoiSearchTest, ArrivingPagesGoToTheirStoreAndEndWithTheirSignal)
 
 TEST_F(PoiSearchTest, MoreThanAHundredResultsOfOneKindEndWithoutResults)
 {
-    PoiSearchState &st = tavrel::poiSearch;
+    PoiSearchState &st = poiSearchState;
     PageSignals ends(c);
     for (int p = 0; p < 5; ++p) {
         lib->iSrchRsltPage = p;
@@ -269,7 +269,7 @@ TEST_F(PoiSearchTest, APageIsPlacedByTheSearchStateOfItsArrival)
     // A plain first page arrives on a service thread; before the controller's thread gets to
     // it, QML turns to a road search of kind 5 on a later page.
     arrive(1, 0, 20, 45, /*fromThread=*/true);
-    tavrel::poiSearch.g_iSearchKind = 5;
+    poiSearchState.g_iSearchKind = 5;
     lib->iSrchRsltPage = 1;
     lib->iSrchRDRsltPage = 1;
     tavreltest::processQueued();
@@ -278,7 +278,7 @@ TEST_F(PoiSearchTest, APageIsPlacedByTheSearchStateOfItsArrival)
     EXPECT_EQ(tavrel::fixedText(lib->stSrchRslt.astEntry[0].acName), QStringLiteral("r0"));
     EXPECT_EQ(lib->stSrchRslt.iCount, 20);
     EXPECT_EQ(lib->stSrchRDRslt.iTotal, 0);
-    EXPECT_EQ(tavrel::poiSearch.iSrchTolnum.load(), 20);
+    EXPECT_EQ(poiSearchState.iSrchTolnum.load(), 20);
 }
 
 // ---- searches ----
@@ -339,7 +339,7 @@ TEST_F(PoiSearchTest, CategorySearchesSendTheCodeOfTheChosenListEntry)
     for (const Case &tc : cases) {
         SCOPED_TRACE(tc.what);
         nifsim::clearLog();
-        tavrel::poiSearch.g_iSearchKind = tc.selector;
+        poiSearchState.g_iSearchKind = tc.selector;
         lib->iSrchRsltPage = 3;
         c->QML_NIF_Poi_SrchByKindCode(tc.index);
         EXPECT_EQ(lib->iSrchRsltPage.load(), 0);
@@ -347,7 +347,7 @@ TEST_F(PoiSearchTest, CategorySearchesSendTheCodeOfTheChosenListEntry)
                   std::vector<std::string>{"NIF_Poi_SrchByKindCode(2101, " + std::to_string(tc.code) + ")"});
 
         // The around and along-route searches choose by iSrchArd: 2 quick, 3 middle.
-        tavrel::poiSearch.iSrchArd = tc.selector == 0 ? 2 : tc.selector == 1 ? 3 : 0;
+        poiSearchState.iSrchArd = tc.selector == 0 ? 2 : tc.selector == 1 ? 3 : 0;
         c->QML_SSPLink_iSetSrhArdMode(4);
         lib->iSrchADRsltPage = 3;
         c->QML_NIF_Poi_SrchAroundByKindCode(tc.index);
@@ -390,7 +390,7 @@ TEST_F(PoiSearchTest, AroundSearchOnlyForTheFourRangesAndTheRangeButton)
 
         c->QML_setClickAlongBtn(3);
         EXPECT_EQ(c->QML_getClickAlongBtn(), tc.button);
-        EXPECT_EQ(tavrel::poiSearch.iClickAlongBtn, tc.button);
+        EXPECT_EQ(poiSearchState.iClickAlongBtn, tc.button);
     }
     // Along the route the button is kept without asking the range.
     nifsim::clearLog();

@@ -12,7 +12,7 @@
 #include "ControllerTest.h"
 #include "NaviTestSupport.h"
 #include "NifSim.h"
-#include "PoiSearchState.h"
+#include "PhoneCallbacks.h"
 #include "TavrelControl.h"
 #include "TestSupport.h"
 
@@ -30,7 +30,7 @@ protected:
         c = s_control;
         lib = CALLib_Tavrel::instance();
         nifsim::reset();
-        tavrel::poiSearch.reset();
+        poiSearchState = {};
         tavreltest::clearNaviStores(*lib);
         lib->iLabelLanguage = 0;
         lib->iComPoiCount = 0;
@@ -251,7 +251,7 @@ TEST_F(ResultPreviewTest, SteppingMovesWithinTheListAndReportsWhereItCanGo)
     nifsim::setResult("NIF_Map_GetCurScale", 7);
     for (const Case &tc : cases) {
         SCOPED_TRACE(tc.what);
-        PoiSearchState &st = tavrel::poiSearch;
+        PoiSearchState &st = poiSearchState;
         st.iSrchTolnum = tc.openMap ? tc.received : 0;
         st.iSrchArdTolnum = tc.openMap ? 0 : tc.received;
         lib->iComPoiCount = 2;
