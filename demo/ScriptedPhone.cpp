@@ -690,16 +690,18 @@ void ScriptedPhone::places(const QJsonObject &s)
     sendPlaces(0);
 }
 
-// {"event": "placePage"}: the next page of the last search's results.
-void ScriptedPhone::placePage(const QJsonObject &)
+// {"event": "placePage", "start": "{#1}"}: a page of the last search's results from result
+// `start` on (without "start": the page after the last one sent).
+void ScriptedPhone::placePage(const QJsonObject &s)
 {
-    sendPlaces(m_placesSent);
+    sendPlaces(intOf(s, "start", m_placesSent));
 }
 
 void ScriptedPhone::sendPlaces(int first)
 {
     const int total = m_places.size();
-    const int count = std::clamp(total - first, 0, kPlacePage);
+    first = std::clamp(first, 0, total);
+    const int count = std::min(total - first, kPlacePage);
     std::vector<PoiEntry> entries(std::size_t(std::max(count, 1)));
     for (int i = 0; i < count; ++i) {
         const QJsonObject p = m_places[first + i].toObject();
