@@ -359,7 +359,7 @@ signals:
 
     // ==== place search ====
 public:
-    // Search state (PoiSearchState.h): the screens' flags, plain stores and loads.
+    // Search state (PoiSearchState, PhoneCallbacks.h): the screens' flags, plain stores and loads.
     Q_INVOKABLE void QML_SSPLink_vSetSearchMode(int iflag);
     Q_INVOKABLE int QML_SSPLink_iGetSearchMode();
     Q_INVOKABLE void QML_SSPLink_SetSearchType(int iflag);
