@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -78,6 +79,43 @@ template <std::size_t D>
 inline void copyFixedText(char (&dst)[D], const QByteArray &utf8)
 {
     copyFixedText(dst, D, utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+// How many of the first `n` bytes of UTF-8 text to keep so that no character is split: a last
+// character whose bytes would reach past `n` is left out whole. Only those `n` bytes are read.
+inline std::size_t utf8CompleteLength(const char *bytes, std::size_t n)
+{
+    if (!bytes)
+        return 0;
+    // The start of the last character: back over at most three continuation bytes (10xxxxxx).
+    std::size_t start = n;
+    while (start > 0 && n - start < 3 && (static_cast<unsigned char>(bytes[start - 1]) & 0xC0) == 0x80)
+        --start;
+    if (start == 0)
+        return n;
+    const unsigned char lead = static_cast<unsigned char>(bytes[start - 1]);
+    const std::size_t need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return start - 1 + need > n ? start - 1 : n;
+}
+
+// UTF-8 text cut to at most `max` bytes at a character boundary.
+inline QByteArray utf8Prefix(const QByteArray &bytes, int max)
+{
+    const std::size_t n = static_cast<std::size_t>(std::max(0, std::min(max, bytes.size())));
+    return bytes.left(static_cast<int>(utf8CompleteLength(bytes.constData(), n)));
+}
+
+// Most bytes read of a text that the phone hands over NUL-terminated without a field size
+// (road names, place names).
+constexpr std::size_t kTerminatedTextBound = 8192;
+
+// Such a text, read up to its terminator and at most kTerminatedTextBound bytes; a text that
+// reaches the bound is cut there at a character boundary. A null text is empty.
+inline QString terminatedText(const char *text)
+{
+    const std::size_t len = fixedTextLength(text, kTerminatedTextBound);
+    const std::size_t keep = len < kTerminatedTextBound ? len : utf8CompleteLength(text, len);
+    return QString::fromUtf8(text, static_cast<int>(keep));
 }
 
 } // namespace tavrel
