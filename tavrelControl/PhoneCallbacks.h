@@ -71,8 +71,12 @@ extern unsigned char bLaneSimple[16];
 extern unsigned char bLaneMoreRecmd[16];
 
 // ==== place search, districts, history and marks ====
+void NIF_Poi_GetUserMarkListCB(void *context, tagNIF_MarkResult_t *pstResult);
+void NIF_Poi_GetDestHistoryListCB(void *context, tagNIF_HistoryDestResult_t *pstResult);
 
 // ==== traffic ====
+void NIF_TMC_RoadBlockPlugInDataCB(char *beginRoad, char *endRoad);
+void NIF_TMC_SegmentUpdateDataCB(void *context);
 
 // ==== online radio ====
 
