@@ -18,6 +18,8 @@
 
 namespace {
 
+using tavreltest::setText;
+
 CTavrelControl *controller()
 {
     static tavreltest::TempRoot root;
@@ -31,13 +33,6 @@ QStringList rows(const QObject *model) { return tavreltest::modelRows(model, "|"
 QObject *readModel(const char *property)
 {
     return controller()->property(property).value<QObject *>();
-}
-
-template <std::size_t N>
-void setText(char (&field)[N], const std::string &text)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), text.size() < N ? text.size() : N);
 }
 
 PoiEntry poi(const std::string &name, int distance, int lon, int lat, const std::string &address)

@@ -19,17 +19,12 @@
 
 namespace {
 
+using tavreltest::setText;
+
 CTavrelControl *controller()
 {
     static tavreltest::TempRoot root;
     return CMultileton<CTavrelControl>::instance();
-}
-
-template <std::size_t N>
-void setText(char (&field)[N], const std::string &text)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), text.size() < N ? text.size() : N);
 }
 
 // The stored places that QML_NIF_Cus_SetDestByPos reads, as the navigation library holds them.

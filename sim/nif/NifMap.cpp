@@ -27,13 +27,6 @@ std::string summary(const ColorChangeTime *t)
            ", iReserved=" + std::to_string(t->iReserved) + "}";
 }
 
-// A call that fills the caller's record: logs the pointer, then copies the scripted record.
-template <typename Record>
-int fill(const char *fn, Record *out)
-{
-    return Call(fn).ptr(out).done(out, out ? sizeof *out : 0);
-}
-
 } // namespace
 
 extern "C" {
@@ -44,7 +37,10 @@ NIF_NOTIFY(NIF_Map_PlugInCarAngleNotify, NIF_Map_CarAngleCB)
 int NIF_Map_FollowCarWithScale(int scaleLevel) { return Call("NIF_Map_FollowCarWithScale").arg(scaleLevel).done(); }
 int NIF_Map_GetCurScale(void) { return Call("NIF_Map_GetCurScale").done(); }
 int NIF_Map_SetScale(int scaleLevel) { return Call("NIF_Map_SetScale").arg(scaleLevel).done(); }
-int NIF_Map_GetCommonStatus(MapCommonStatus *status) { return fill("NIF_Map_GetCommonStatus", status); }
+int NIF_Map_GetCommonStatus(MapCommonStatus *status)
+{
+    return nifsim::core::fillRecord("NIF_Map_GetCommonStatus", status);
+}
 
 int NIF_Map_SaveCommonStatus(MapCommonStatus *status)
 {
@@ -65,7 +61,7 @@ int NIF_Map_SetMapMode(unsigned short mode) { return Call("NIF_Map_SetMapMode").
 int NIF_Map_GetMapMode(void) { return Call("NIF_Map_GetMapMode").done(); }
 
 int NIF_Map_SaveColorStatus(int color) { return Call("NIF_Map_SaveColorStatus").arg(color).done(); }
-int NIF_Map_GetColorStatus(int *color) { return fill("NIF_Map_GetColorStatus", color); }
+int NIF_Map_GetColorStatus(int *color) { return nifsim::core::fillRecord("NIF_Map_GetColorStatus", color); }
 
 int NIF_Map_SaveColorChangeTime_Night2Day(ColorChangeTime *time)
 {
@@ -79,12 +75,12 @@ int NIF_Map_SaveColorChangeTime_Day2Night(ColorChangeTime *time)
 
 int NIF_Map_GetColorChangeTime_Night2Day(ColorChangeTime *time)
 {
-    return fill("NIF_Map_GetColorChangeTime_Night2Day", time);
+    return nifsim::core::fillRecord("NIF_Map_GetColorChangeTime_Night2Day", time);
 }
 
 int NIF_Map_GetColorChangeTime_Day2Night(ColorChangeTime *time)
 {
-    return fill("NIF_Map_GetColorChangeTime_Day2Night", time);
+    return nifsim::core::fillRecord("NIF_Map_GetColorChangeTime_Day2Night", time);
 }
 
 } // extern "C"

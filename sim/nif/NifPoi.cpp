@@ -68,7 +68,7 @@ int NIF_Poi_SetHistorySearch(HistorySearchRecord *record)
 
 int NIF_Poi_GetHistorySearch(HistorySearchRecord *record)
 {
-    return Call("NIF_Poi_GetHistorySearch").ptr(record).done(record, record ? sizeof *record : 0);
+    return nifsim::core::fillRecord("NIF_Poi_GetHistorySearch", record);
 }
 
 } // extern "C"

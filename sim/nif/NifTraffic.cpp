@@ -8,10 +8,6 @@
 //    as it stands, as by a phone that misreports), then the segments as TmcBarEntry records;
 //    the call writes the segments from `start` on, at most `count`;
 //  - the two switch getters: one int, the switch's status (unscripted: the int is not written).
-#include <algorithm>
-#include <cstring>
-#include <vector>
-
 #include "NIF.h"
 #include "NifSimCore.h"
 
@@ -21,17 +17,6 @@ namespace {
 
 // Most segments a scripted traffic bar may hold.
 constexpr int kMaxTmcEntries = 64;
-
-struct TmcDataScript {
-    int iTotal;
-    int iReportedGot;
-    TmcBarEntry astEntry[kMaxTmcEntries];
-};
-
-int statusCall(const char *name, int *status)
-{
-    return Call(name).ptr(status).done(status, status ? sizeof *status : 0);
-}
 
 } // namespace
 
@@ -54,23 +39,12 @@ int NIF_Tmc_GetInfo(int *end, int *start, int *carRunDist, int *routeDist)
 
 int NIF_Tmc_GetData(int start, int count, TmcBarEntry *entries, int *got)
 {
-    std::vector<TmcDataScript> script(1);   // zeroed, on the heap
-    const int result = Call("NIF_Tmc_GetData").arg(start).arg(count).ptr(entries).ptr(got)
-                           .done(script.data(), sizeof(TmcDataScript));
-    const int total = std::clamp(script[0].iTotal, 0, kMaxTmcEntries);
-    int n = 0;
-    if (entries && start >= 0 && start < total && count > 0)
-        n = std::min(count, total - start);
-    if (n > 0)
-        std::memcpy(entries, &script[0].astEntry[start], sizeof(TmcBarEntry) * static_cast<size_t>(n));
-    if (got)
-        *got = script[0].iReportedGot != 0 ? script[0].iReportedGot : n;
-    return result;
+    return nifsim::core::rangeCall<TmcBarEntry, kMaxTmcEntries>("NIF_Tmc_GetData", start, count, entries, got);
 }
 
-int NIF_Tmc_GetShowSwitch(int *status) { return statusCall("NIF_Tmc_GetShowSwitch", status); }
+int NIF_Tmc_GetShowSwitch(int *status) { return nifsim::core::fillRecord("NIF_Tmc_GetShowSwitch", status); }
 int NIF_Tmc_SetShowSwitch(int flag) { return Call("NIF_Tmc_SetShowSwitch").arg(flag).done(); }
-int NIF_Tmc_GetAvoidSwitch(int *status) { return statusCall("NIF_Tmc_GetAvoidSwitch", status); }
+int NIF_Tmc_GetAvoidSwitch(int *status) { return nifsim::core::fillRecord("NIF_Tmc_GetAvoidSwitch", status); }
 int NIF_Tmc_SetAvoidSwitch(int flag) { return Call("NIF_Tmc_SetAvoidSwitch").arg(flag).done(); }
 
 } // extern "C"
