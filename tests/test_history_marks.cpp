@@ -246,8 +246,9 @@ TEST_F(HistoryMarksTest, MarkListArrivesFromAServiceThreadAndKeepsAtMost100)
 {
     QThread *emittedOn = nullptr;
     QSignalSpy spy(c, &CTavrelControl::userMarkEnd);
-    QObject::connect(c, &CTavrelControl::userMarkEnd, c, [&emittedOn] { emittedOn = QThread::currentThread(); },
-                     Qt::DirectConnection);
+    QObject receiver;   // the connection ends with the test
+    QObject::connect(c, &CTavrelControl::userMarkEnd, &receiver,
+                     [&emittedOn] { emittedOn = QThread::currentThread(); }, Qt::DirectConnection);
 
     std::vector<MarkEntry> list = marks(120);
     tagNIF_MarkResult_t result{120, list.data()};

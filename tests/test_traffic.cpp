@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -166,17 +167,18 @@ TEST_F(TrafficTest, SwitchesArePassedThrough)
 {
     struct Getter {
         const char *fn;
-        bool (CTavrelControl::*get)();
+        std::function<bool()> get;
     };
-    for (const Getter &g : {Getter{"NIF_Tmc_GetShowSwitch", &CTavrelControl::QML_NIF_Tmc_GetShowSwitch},
-                            Getter{"NIF_Tmc_GetAvoidSwitch", &CTavrelControl::QML_NIF_Tmc_GetAvoidSwitch}}) {
+    const std::vector<Getter> getters = {{"NIF_Tmc_GetShowSwitch", [this] { return c->QML_NIF_Tmc_GetShowSwitch(); }},
+                                         {"NIF_Tmc_GetAvoidSwitch", [this] { return c->QML_NIF_Tmc_GetAvoidSwitch(); }}};
+    for (const Getter &g : getters) {
         SCOPED_TRACE(g.fn);
         nifsim::resetScript();
-        EXPECT_FALSE((c->*g.get)());   // nothing written: the preset 0
+        EXPECT_FALSE(g.get());   // nothing written: the preset 0
         nifsim::setResult(g.fn, 5);     // the call's result is not used
         for (const auto &k : std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {-3, true}}) {
             nifsim::setRecord(g.fn, k.first);
-            EXPECT_EQ((c->*g.get)(), k.second) << k.first;
+            EXPECT_EQ(g.get(), k.second) << k.first;
         }
     }
 
@@ -202,7 +204,8 @@ TEST_F(TrafficTest, RoadBlockNamesArriveFromAServiceThreadReadToTheirTerminator)
 {
     using RoadBlockFn = NIF_Tmc_RoadBlockCB;
     QThread *emittedOn = nullptr;
-    QObject::connect(c, &CTavrelControl::signal_TMC_GetRoadBlockInfo, c,
+    QObject receiver;   // the connection ends with the test
+    QObject::connect(c, &CTavrelControl::signal_TMC_GetRoadBlockInfo, &receiver,
                      [&emittedOn] { emittedOn = QThread::currentThread(); }, Qt::DirectConnection);
     QSignalSpy spy(c, &CTavrelControl::signal_TMC_GetRoadBlockInfo);
 
