@@ -81,41 +81,53 @@ inline void copyFixedText(char (&dst)[D], const QByteArray &utf8)
     copyFixedText(dst, D, utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
-// How many of the first `n` bytes of UTF-8 text to keep so that no character is split: a last
-// character whose bytes would reach past `n` is left out whole. Only those `n` bytes are read.
+// Length of the longest start of `bytes[0, n)` that does not end inside a UTF-8 character: a
+// multi-byte sequence that the end cuts short is left out whole. Bytes that are no UTF-8 at all
+// are not judged here (the UTF-8 reading replaces them as usual).
 inline std::size_t utf8CompleteLength(const char *bytes, std::size_t n)
 {
-    if (!bytes)
+    if (!bytes || n == 0)
         return 0;
-    // The start of the last character: back over at most three continuation bytes (10xxxxxx).
-    std::size_t start = n;
-    while (start > 0 && n - start < 3 && (static_cast<unsigned char>(bytes[start - 1]) & 0xC0) == 0x80)
-        --start;
-    if (start == 0)
-        return n;
-    const unsigned char lead = static_cast<unsigned char>(bytes[start - 1]);
-    const std::size_t need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    return start - 1 + need > n ? start - 1 : n;
+    // The last lead byte among the final bytes, and how many bytes its sequence needs.
+    std::size_t lead = n;
+    for (std::size_t back = 1; back <= 4 && back <= n; ++back) {
+        const unsigned char c = static_cast<unsigned char>(bytes[n - back]);
+        if ((c & 0xC0) != 0x80) {
+            lead = n - back;
+            break;
+        }
+    }
+    if (lead == n)
+        return n;   // only continuation bytes at the end: nothing to complete
+    const unsigned char c = static_cast<unsigned char>(bytes[lead]);
+    const std::size_t need = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    return n - lead < need && c >= 0xC0 ? lead : n;
 }
 
-// UTF-8 text cut to at most `max` bytes at a character boundary.
-inline QByteArray utf8Prefix(const QByteArray &bytes, int max)
+// The UTF-8 bytes of `utf8`, at most `maxBytes` of them, never ending inside a character.
+inline QByteArray utf8Prefix(const QByteArray &utf8, std::size_t maxBytes)
 {
-    const std::size_t n = static_cast<std::size_t>(std::max(0, std::min(max, bytes.size())));
-    return bytes.left(static_cast<int>(utf8CompleteLength(bytes.constData(), n)));
+    const std::size_t n = std::min(static_cast<std::size_t>(utf8.size()), maxBytes);
+    return utf8.left(static_cast<int>(utf8CompleteLength(utf8.constData(), n)));
 }
 
-// Most bytes read of a text that the phone hands over NUL-terminated without a field size
-// (road names, place names).
-constexpr std::size_t kTerminatedTextBound = 8192;
+// Copies UTF-8 bytes into a fixed field like copyFixedText, but a text too long for the field
+// is cut before the character that does not fit whole.
+template <std::size_t D>
+inline void copyFixedUtf8(char (&dst)[D], const QByteArray &utf8)
+{
+    copyFixedText(dst, utf8Prefix(utf8, D - 1));
+}
 
-// Such a text, read up to its terminator and at most kTerminatedTextBound bytes; a text that
-// reaches the bound is cut there at a character boundary. A null text is empty.
+// Texts that the phone hands over as NUL-terminated UTF-8 without a field size (a picked map
+// point's name, the current position's name) are read up to their terminator, but never more
+// than this many bytes; a text that reaches the bound is cut before the character it splits.
+constexpr std::size_t kTerminatedTextMaxBytes = 8192;
+
 inline QString terminatedText(const char *text)
 {
-    const std::size_t len = fixedTextLength(text, kTerminatedTextBound);
-    const std::size_t keep = len < kTerminatedTextBound ? len : utf8CompleteLength(text, len);
-    return QString::fromUtf8(text, static_cast<int>(keep));
+    const std::size_t n = fixedTextLength(text, kTerminatedTextMaxBytes);
+    return QString::fromUtf8(text, static_cast<int>(utf8CompleteLength(text, n)));
 }
 
 } // namespace tavrel

@@ -16,9 +16,6 @@
 
 namespace {
 
-// Most bytes of a remembered keyword: its field's size less the terminator.
-constexpr int kKeywordBytes = NIF_HISTORY_SEARCH_TEXT_SIZE - 1;
-
 // Calculation results counted before going home: one failure then ends the calculation of the
 // single route home.
 constexpr int kGoHomeFalseCount = 3;
@@ -105,9 +102,8 @@ void CTavrelControl::QML_NIF_Poi_SetHistorySearch(QString strData)
     HistorySearchRecord stRecord;
     std::memset(&stRecord, 0, sizeof stRecord);
     stRecord.iCount = 1;
-    // At most the field's room, never half a character.
-    const QByteArray keyword = tavrel::utf8Prefix(strData.toUtf8(), kKeywordBytes);
-    std::memcpy(stRecord.acText[0], keyword.constData(), static_cast<std::size_t>(keyword.size()));
+    // At most the field's room less its terminator (91 bytes), never half a character.
+    tavrel::copyFixedUtf8(stRecord.acText[0], strData.toUtf8());
     NIF_Poi_SetHistorySearch(&stRecord);
 }
 

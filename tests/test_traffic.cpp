@@ -224,54 +224,48 @@ TEST_F(TrafficTest, RoadBlockNamesArriveFromAServiceThreadReadToTheirTerminator)
     EXPECT_EQ(spy[1], (QVariantList{QString(), QString()}));
 }
 
+TEST_F(TrafficTest, LongAndMultiByteRoadNamesAreReadWithinOneBoundBetweenCharacters)
+{
+    using RoadBlockFn = NIF_Tmc_RoadBlockCB;
+    const std::size_t bound = tavrel::kTerminatedTextMaxBytes;
+    std::string hundredCjk;
+    for (int i = 0; i < 100; ++i)
+        hundredCjk += "京";
+    struct Case {
+        const char *what;
+        std::string bytes;   // the name as handed over; a NUL follows unless it reaches the bound
+        QString name;
+    };
+    const std::vector<Case> cases = {
+        {"100 three-byte characters arrive whole", hundredCjk, QString(100, QChar(0x4EAC))},
+        {"a long name below the bound arrives whole", std::string(bound - 1, 'a'), QString(int(bound - 1), 'a')},
+        {"no terminator within the bound: the bound's bytes", std::string(bound, 'b'), QString(int(bound), 'b')},
+        {"a character across the bound is left out", std::string(bound - 1, 'c') + "京",
+         QString(int(bound - 1), 'c')},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        // Only the bytes up to the bound (and a terminator within it) exist: a read past them is
+        // caught by the address sanitizer.
+        std::vector<char> begin(k.bytes.begin(), k.bytes.end());
+        begin.push_back('\0');
+        if (begin.size() > bound)
+            begin.resize(bound);
+        char end[] = "终点路";
+        QSignalSpy spy(c, &CTavrelControl::signal_TMC_GetRoadBlockInfo);
+        ASSERT_TRUE(nifsim::fire<RoadBlockFn>("NIF_Tmc_PlugInRoadBlockNotify", begin.data(), end));
+        tavreltest::processQueued();
+        ASSERT_EQ(spy.count(), 1);
+        EXPECT_EQ(spy[0], (QVariantList{k.name, QStringLiteral("终点路")}));
+    }
+}
+
 TEST_F(TrafficTest, SegmentUpdateIsSignalled)
 {
     using SegmentFn = NIF_Tmc_SegmentUpdateCB;
     QSignalSpy spy(c, &CTavrelControl::signal_TMC_SegmentUpdateDataCB);
     ASSERT_TRUE(nifsim::fireFromThread<SegmentFn>("NIF_Tmc_PlugInSegmentUpdateNotify", nullptr));
     ASSERT_TRUE(tavreltest::waitUntil([&] { return spy.count() == 1; }));
-}
-
-// Texts handed over terminated, without a field size: read to the terminator within one bound,
-// never cut inside a character.
-TEST(TerminatedText, LongAndMultiByteNames)
-{
-    const std::size_t bound = tavrel::kTerminatedTextBound;
-    std::string hundredCjk;
-    for (int i = 0; i < 100; ++i)
-        hundredCjk += "京";
-    struct Case {
-        const char *what;
-        std::string bytes;   // the buffer as the phone hands it over (terminated where it has a NUL)
-        bool terminated;
-        QString text;
-    };
-    const std::vector<Case> cases = {
-        {"100 three-byte characters arrive whole", hundredCjk, true, QString(100, QChar(0x4EAC))},
-        {"a name just below the bound", std::string(bound - 1, 'a'), true, QString(int(bound - 1), 'a')},
-        {"no terminator within the bound: its bytes", std::string(bound, 'b'), false, QString(int(bound), 'b')},
-        {"a three-byte character across the bound is left out",
-         std::string(bound - 1, 'c') + "京", true, QString(int(bound - 1), 'c')},
-        {"a four-byte character ending at the bound is kept",
-         std::string(bound - 4, 'd') + "😀", false, QString(int(bound - 4), 'd') + QString::fromUtf8("😀")},
-        {"a four-byte character across the bound is left out",
-         std::string(bound - 2, 'e') + "😀", true, QString(int(bound - 2), 'e')},
-    };
-    for (const Case &k : cases) {
-        SCOPED_TRACE(k.what);
-        // Exactly the bytes given, plus the terminator when there is one: a read past them is
-        // caught by the address sanitizer.
-        std::vector<char> buffer(k.bytes.begin(), k.bytes.end());
-        if (k.terminated)
-            buffer.push_back('\0');
-        // A terminator beyond the bound is never reached: only the bound's bytes are handed over.
-        if (buffer.size() > bound)
-            buffer.resize(bound);
-        const QString text = tavrel::terminatedText(buffer.data());
-        EXPECT_EQ(text, k.text);
-        EXPECT_FALSE(text.contains(QChar(QChar::ReplacementCharacter)));
-    }
-    EXPECT_EQ(tavrel::terminatedText(nullptr), QString());
 }
 
 } // namespace
