@@ -11,7 +11,7 @@
 #include "ALLib_Tavrel.h"
 #include "ControllerThread.h"
 #include "FixedText.h"
-#include "ModelRows.h"
+#include "ModelColumns.h"
 #include "PhoneCallbacks.h"
 
 namespace {
@@ -32,6 +32,12 @@ void keepList(const Entry *entries, int count, Store CALLib_Tavrel::*target, voi
         CALLib_Tavrel::instance()->*target = *copy;
         (tavrel::controller()->*arrived)();
     });
+}
+
+// A remembered keyword, read within its field.
+QString keywordText(const void *field)
+{
+    return tavrel::fixedText(static_cast<const char *>(field), NIF_HISTORY_SEARCH_TEXT_SIZE);
 }
 
 } // namespace
@@ -112,11 +118,9 @@ QObject *CTavrelControl::memoryListModel()
     HistorySearchRecord stRecord;
     std::memset(&stRecord, 0, sizeof stRecord);
     NIF_Poi_GetHistorySearch(&stRecord);
-    pMemoryListModel->removeAll();
     // The phone's count may exceed the record's five texts: only those are read.
     const int count = std::clamp(stRecord.iCount, 0, NIF_HISTORY_SEARCH_TEXTS);
-    for (int i = 0; i < count; ++i)
-        tavrel::appendRow(pMemoryListModel, {{tavrel::fixedText(stRecord.acText[i]), tavrel::kOwnLength}});
+    tavrel::buildModel(pMemoryListModel, tavrel::structEntries(stRecord.acText, count), {tavrel::ruleColumn(keywordText)});
     return pMemoryListModel;
 }
 
