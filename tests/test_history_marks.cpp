@@ -83,9 +83,8 @@ protected:
         nifsim::clearLog();
         lib->stUserMark.clear();
         lib->stHistoryDest.clear();
-        isCusStatus = 0;
-        siFalseCount = 0;
-        iGuideOffsetvalue = 0;
+        routeState = {};
+        guidanceState = {};
     }
 
     CTavrelControl *c = nullptr;
