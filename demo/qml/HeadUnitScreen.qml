@@ -18,7 +18,9 @@ FocusScope {
         { name: "map", title: "Map", app: "", file: "screens/MapState.qml" },
         { name: "weather", title: "Weather", app: "Weather", file: "screens/Weather.qml" },
         { name: "cities", title: "Cities", app: "", file: "screens/Cities.qml" },
-        { name: "link", title: "Link", app: "", file: "screens/Link.qml" }
+        { name: "link", title: "Link", app: "", file: "screens/Link.qml" },
+        { name: "places", title: "Places", app: "", file: "screens/Places.qml" },
+        { name: "traffic", title: "Traffic", app: "", file: "screens/Traffic.qml" }
     ]
     property string current: "home"
     property var trail: []
@@ -62,6 +64,8 @@ FocusScope {
     function deleteCity(index) { screen("cities").remove(Number(index)) }
     function showCity(index) { screen("weather").showCity(Number(index)) }
     function checkUpgrade() { screen("link").checkUpgrade() }
+    function saveMark(name) { screen("places").saveMark(name) }
+    function goHome() { screen("places").goHome() }
 
     Keys.onPressed: {
         if (event.key === Qt.Key_Escape || event.key === Qt.Key_Backspace || event.key === Qt.Key_Back) {
