@@ -28,6 +28,8 @@ Window {
     function deleteCity(index) { headUnitScreen.deleteCity(index) }
     function showCity(index) { headUnitScreen.showCity(index) }
     function checkUpgrade() { headUnitScreen.checkUpgrade() }
+    function saveMark(name) { headUnitScreen.saveMark(name) }
+    function goHome() { headUnitScreen.goHome() }
     function setSize(size) {
         var wh = String(size).split("x")
         headUnitWindow.width = Number(wh[0])

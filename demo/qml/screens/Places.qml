@@ -117,7 +117,7 @@ Item {
     ListView {
         id: markList
         objectName: "markList"
-        x: 40; y: 140; width: 590; height: 400
+        x: 40; y: 140; width: 590; height: 300
         clip: true
         spacing: 6
         delegate: Rectangle {
@@ -152,7 +152,7 @@ Item {
     ListView {
         id: historyList
         objectName: "historyList"
-        x: 660; y: 140; width: 580; height: 400
+        x: 660; y: 140; width: 580; height: 300
         clip: true
         spacing: 6
         delegate: Rectangle {
@@ -188,15 +188,15 @@ Item {
     }
 
     // ---- remembered search keywords ----
-    Caption { x: 40; y: 560; text: "Recent searches" }
+    Caption { x: 40; y: 470; text: "Recent searches" }
     HuButton {
-        x: 300; y: 550; implicitWidth: 100; text: "Clear"
+        x: 300; y: 460; implicitWidth: 100; text: "Clear"
         onClicked: tavrelControl.QML_cleanHistroyMemoryListModel()
     }
     ListView {
         id: keywordList
         objectName: "keywordList"
-        x: 420; y: 560; width: 820; height: 40
+        x: 420; y: 470; width: 820; height: 40
         orientation: ListView.Horizontal
         spacing: 24
         clip: true

@@ -99,15 +99,20 @@ Item {
         text: traffic.block.length ? traffic.block : "No road block"
     }
 
+    Caption {
+        objectName: "switchState"
+        x: 40; y: 410
+        text: "Map traffic " + (traffic.showOnMap ? "on" : "off") + ", congestion avoidance " + (traffic.avoid ? "on" : "off")
+    }
     HuButton {
         objectName: "showSwitch"
-        x: 40; y: 330
+        x: 40; y: 320
         text: traffic.showOnMap ? "Traffic on map: on" : "Traffic on map: off"
         onClicked: traffic.setShow(!traffic.showOnMap)
     }
     HuButton {
         objectName: "avoidSwitch"
-        x: 400; y: 330
+        x: 400; y: 320
         text: traffic.avoid ? "Avoid congestion: on" : "Avoid congestion: off"
         onClicked: traffic.setAvoid(!traffic.avoid)
     }
