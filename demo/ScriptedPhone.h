@@ -131,6 +131,14 @@ private:
     void trafficBar(const QJsonObject &s);
     void roadBlock(const QJsonObject &s);
     void hostEvent(const QJsonObject &s);
+    // place search and districts
+    void places(const QJsonObject &s);
+    void placePage(const QJsonObject &s);
+    void kinds(const QJsonObject &s);
+    void cities(const QJsonObject &s);
+    void districts(const QJsonObject &s);
+    void searchDist(const QJsonObject &s);
+    void sendPlaces(int first);
 
     static const EventKind kEvents[];
 
@@ -152,6 +160,10 @@ private:
     // Phone-thread state: the guide points of the route, the junction pictures read so far.
     QJsonArray m_points;
     QHash<QString, QByteArray> m_pictures;
+    // Phone-thread state of the place search: the results of the last search and how many of
+    // them have been sent.
+    QJsonArray m_places;
+    int m_placesSent = 0;
     // Phone-thread state: the user marks and the destination history the phone holds.
     QJsonArray m_marks;
     QJsonArray m_history;

@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <cstddef>
-#include <cstring>
 #include <functional>
 #include <string>
 
@@ -54,15 +52,6 @@ QString decodeQrCode(const QImage &image);
 
 // What `action` printed on standard output (the product's log lines).
 std::string printedBy(const std::function<void()> &action);
-
-// Writes `text` into a char field of a phone record: the field cleared first, at most its size
-// copied (a text as long as the field keeps no terminator, as the phone may send it).
-template <std::size_t N>
-void setText(char (&field)[N], const std::string &text)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), text.size() < N ? text.size() : N);
-}
 
 // Every row of a list model whose cells are the roles Qt::UserRole + 1 + i, as its cells joined
 // by `separator`: `columns` cells, or with -1 one per cell role the model names (from

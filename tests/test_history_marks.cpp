@@ -14,6 +14,7 @@
 
 #include "ALLib_Tavrel.h"
 #include "HmiSim.h"
+#include "NaviTestSupport.h"
 #include "NifSim.h"
 #include "PhoneCallbacks.h"
 #include "TavrelControl.h"

@@ -47,7 +47,7 @@ Item {
         spacing: 16
         Repeater {
             id: otherScreens
-            model: home.unit ? home.unit.screens.filter(function (s) { return s.app === "" }) : []
+            model: home.unit ? home.unit.screens.filter(function (s) { return s.app === "" && s.home !== false }) : []
             Tile {
                 // As many tiles as there are screens share the row's 1200 pixels.
                 width: Math.min(196, (1200 - 16 * (otherScreens.count - 1)) / Math.max(1, otherScreens.count))

@@ -26,7 +26,7 @@ constexpr int kMaxTourEntries = 64;
 #define GID_PLAIN(fn) \
     int fn(void) { return Call(#fn).done(); }
 #define GID_STATUS(fn) \
-    int fn(int *status) { return nifsim::core::fillRecord(#fn, status); }
+    int fn(int *status) { return nifsim::core::fill(#fn, status); }
 #define GID_FLAG(fn) \
     int fn(int flag) { return Call(#fn).arg(flag).done(); }
 
@@ -41,7 +41,7 @@ NIF_NOTIFY(NIF_Gid_PlugInLaneNotify, NIF_Gid_LaneCB)
 
 int NIF_Gid_GetSimpleGuidePoint(SimpleGuidePoint *point)
 {
-    return nifsim::core::fillRecord("NIF_Gid_GetSimpleGuidePoint", point);
+    return nifsim::core::fill("NIF_Gid_GetSimpleGuidePoint", point);
 }
 
 int NIF_Gid_GetTourInfo(int *count, int *firstDataIdx, int *carRunDist)

@@ -7,6 +7,7 @@
 #include <string>
 
 using nifsim::core::Call;
+using nifsim::core::fill;
 using nifsim::core::registerNotify;
 
 namespace {
@@ -27,6 +28,7 @@ std::string summary(const ColorChangeTime *t)
            ", iReserved=" + std::to_string(t->iReserved) + "}";
 }
 
+
 } // namespace
 
 extern "C" {
@@ -37,10 +39,7 @@ NIF_NOTIFY(NIF_Map_PlugInCarAngleNotify, NIF_Map_CarAngleCB)
 int NIF_Map_FollowCarWithScale(int scaleLevel) { return Call("NIF_Map_FollowCarWithScale").arg(scaleLevel).done(); }
 int NIF_Map_GetCurScale(void) { return Call("NIF_Map_GetCurScale").done(); }
 int NIF_Map_SetScale(int scaleLevel) { return Call("NIF_Map_SetScale").arg(scaleLevel).done(); }
-int NIF_Map_GetCommonStatus(MapCommonStatus *status)
-{
-    return nifsim::core::fillRecord("NIF_Map_GetCommonStatus", status);
-}
+int NIF_Map_GetCommonStatus(MapCommonStatus *status) { return fill("NIF_Map_GetCommonStatus", status); }
 
 int NIF_Map_SaveCommonStatus(MapCommonStatus *status)
 {
@@ -61,7 +60,7 @@ int NIF_Map_SetMapMode(unsigned short mode) { return Call("NIF_Map_SetMapMode").
 int NIF_Map_GetMapMode(void) { return Call("NIF_Map_GetMapMode").done(); }
 
 int NIF_Map_SaveColorStatus(int color) { return Call("NIF_Map_SaveColorStatus").arg(color).done(); }
-int NIF_Map_GetColorStatus(int *color) { return nifsim::core::fillRecord("NIF_Map_GetColorStatus", color); }
+int NIF_Map_GetColorStatus(int *color) { return fill("NIF_Map_GetColorStatus", color); }
 
 int NIF_Map_SaveColorChangeTime_Night2Day(ColorChangeTime *time)
 {
@@ -75,12 +74,24 @@ int NIF_Map_SaveColorChangeTime_Day2Night(ColorChangeTime *time)
 
 int NIF_Map_GetColorChangeTime_Night2Day(ColorChangeTime *time)
 {
-    return nifsim::core::fillRecord("NIF_Map_GetColorChangeTime_Night2Day", time);
+    return fill("NIF_Map_GetColorChangeTime_Night2Day", time);
 }
 
 int NIF_Map_GetColorChangeTime_Day2Night(ColorChangeTime *time)
 {
-    return nifsim::core::fillRecord("NIF_Map_GetColorChangeTime_Day2Night", time);
+    return fill("NIF_Map_GetColorChangeTime_Day2Night", time);
 }
+
+int NIF_Map_OpenMapByPointWithScale(NaviPos *pos, int scale)
+{
+    return Call("NIF_Map_OpenMapByPointWithScale").record(nifsim::core::summary(pos)).arg(scale).done();
+}
+
+int NIF_Map_ShowOpenMapMark(NaviPos *pos)
+{
+    return Call("NIF_Map_ShowOpenMapMark").record(nifsim::core::summary(pos)).done();
+}
+
+int NIF_Map_ClearOpenMapMark(void) { return Call("NIF_Map_ClearOpenMapMark").done(); }
 
 } // extern "C"

@@ -10,7 +10,12 @@
 
 #include "nif/NifTypes.h"
 
+struct NaviPos;
+
 namespace nifsim::core {
+
+// A position handed to the service, for the log line: "{iLon=1, iLat=2}" or "null".
+std::string summary(const NaviPos *pos);
 
 // One call to the service: collects the arguments for the log line, then ends the call with
 // the scripted result.
@@ -48,20 +53,19 @@ private:
     int m_reqID = -1;
 };
 
+// A call that fills the caller's record: logs the pointer, then copies the scripted record.
+template <typename Record>
+int fill(const char *fn, Record *out)
+{
+    return Call(fn).ptr(out).done(out, out ? sizeof *out : 0);
+}
+
 // Registers a notification callback of any type under `fn`, as the service's
 // NIF_..._PlugIn...Notify(context, callback) functions do.
 template <typename Callback>
 int registerNotify(const char *fn, void *context, Callback callback)
 {
     return Call(fn).ptr(context).registration(context, reinterpret_cast<void (*)()>(callback));
-}
-
-// A synchronous call that fills the caller's record: logs the pointer, then copies the scripted
-// record into it (unscripted: the record is not written).
-template <typename Record>
-int fillRecord(const char *fn, Record *out)
-{
-    return Call(fn).ptr(out).done(out, out ? sizeof *out : 0);
 }
 
 // Script of a call that hands out a range of a list: the list's length, the count to report

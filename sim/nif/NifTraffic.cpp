@@ -42,9 +42,9 @@ int NIF_Tmc_GetData(int start, int count, TmcBarEntry *entries, int *got)
     return nifsim::core::rangeCall<TmcBarEntry, kMaxTmcEntries>("NIF_Tmc_GetData", start, count, entries, got);
 }
 
-int NIF_Tmc_GetShowSwitch(int *status) { return nifsim::core::fillRecord("NIF_Tmc_GetShowSwitch", status); }
+int NIF_Tmc_GetShowSwitch(int *status) { return nifsim::core::fill("NIF_Tmc_GetShowSwitch", status); }
 int NIF_Tmc_SetShowSwitch(int flag) { return Call("NIF_Tmc_SetShowSwitch").arg(flag).done(); }
-int NIF_Tmc_GetAvoidSwitch(int *status) { return nifsim::core::fillRecord("NIF_Tmc_GetAvoidSwitch", status); }
+int NIF_Tmc_GetAvoidSwitch(int *status) { return nifsim::core::fill("NIF_Tmc_GetAvoidSwitch", status); }
 int NIF_Tmc_SetAvoidSwitch(int flag) { return Call("NIF_Tmc_SetAvoidSwitch").arg(flag).done(); }
 
 } // extern "C"
