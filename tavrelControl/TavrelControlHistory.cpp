@@ -6,12 +6,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 #include "ALLib_Tavrel.h"
-#include "ControllerThread.h"
 #include "FixedText.h"
 #include "ModelColumns.h"
+#include "NaviListArrival.h"
 #include "PhoneCallbacks.h"
 
 namespace {
@@ -19,20 +18,6 @@ namespace {
 // Calculation results counted before going home: one failure then ends the calculation of the
 // single route home.
 constexpr int kGoHomeFalseCount = 3;
-
-// A list the phone sent, copied into a store of our own on arrival (at most the store's room,
-// texts within their fields); the store of the navigation library takes it over on the
-// controller's thread, and QML is told the list has arrived.
-template <typename Store, typename Entry>
-void keepList(const Entry *entries, int count, Store CALLib_Tavrel::*target, void (CTavrelControl::*arrived)())
-{
-    auto copy = std::make_shared<Store>();
-    copy->assign(entries, count);
-    tavrel::onControllerThread([copy, target, arrived] {
-        CALLib_Tavrel::instance()->*target = *copy;
-        (tavrel::controller()->*arrived)();
-    });
-}
 
 // A remembered keyword, read within its field.
 QString keywordText(const void *field)
@@ -49,14 +34,18 @@ void NIF_Poi_GetUserMarkListCB(void *, tagNIF_MarkResult_t *pstResult)
     // Nothing to take without a record. A count without entries keeps an empty list.
     if (!pstResult)
         return;
-    keepList(pstResult->pstEntry, pstResult->iCount, &CALLib_Tavrel::stUserMark, &CTavrelControl::userMarkEnd);
+    // Copied on arrival (at most 100 marks); userMarkEnd() follows whatever was kept.
+    tavrel::keepListOnArrival(pstResult, &CALLib_Tavrel::stUserMark, tavrel::ListOrder::AsSent,
+                              &CTavrelControl::userMarkEnd, &CTavrelControl::userMarkEnd);
 }
 
 void NIF_Poi_GetDestHistoryListCB(void *, tagNIF_HistoryDestResult_t *pstResult)
 {
     if (!pstResult || !pstResult->pstEntry)
         return;
-    keepList(pstResult->pstEntry, pstResult->iCount, &CALLib_Tavrel::stHistoryDest, &CTavrelControl::historyEnd);
+    // Copied on arrival (at most 50 entries).
+    tavrel::keepListOnArrival(pstResult, &CALLib_Tavrel::stHistoryDest, tavrel::ListOrder::AsSent,
+                              &CTavrelControl::historyEnd, &CTavrelControl::historyEnd);
 }
 
 // ---- user marks ----
