@@ -77,6 +77,8 @@ std::vector<Record> fixedRecords()
         RECORD(MarkEntry, 268, F(iId, 0, 4), F(acName, 4, 256), F(iLon, 260, 4), F(iLat, 264, 4)),
         RECORD(HistoryDestEntry, 284, F(iId, 0, 4), F(acName, 4, 255), F(acTime, 259, 17),
                F(iLon, 276, 4), F(iLat, 280, 4)),
+        RECORD(HistorySearchRecord, 464, F(iCount, 0, 4), F(acText[0], 4, 92), F(acText[1], 96, 92),
+               F(acText[2], 188, 92), F(acText[3], 280, 92), F(acText[4], 372, 92)),
         RECORD(CityCode_t, 36, F(acName, 0, 32), F(iCode, 32, 4)),
     };
 }
