@@ -12,11 +12,15 @@ if(CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR)
     list(APPEND CMAKE_CROSSCOMPILING_EMULATOR
          -E LD_PRELOAD=${no_pidfd_dir}/${CMAKE_SHARED_LIBRARY_PREFIX}tavrel_no_pidfd${CMAKE_SHARED_LIBRARY_SUFFIX})
     list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " TAVREL_EMULATOR)
+    # The simulated head unit's tour stretches its timeline by this factor under emulation.
+    set(timeline_scale 2)
 else()
     set(TAVREL_EMULATOR "")
+    set(timeline_scale 1)
 endif()
 
-# ctest reads this file with the tests of the top folder; the variable it sets is inherited by
+# ctest reads this file with the tests of the top folder; the variables it sets are inherited by
 # every test ctest starts, in every folder.
-file(WRITE ${CMAKE_BINARY_DIR}/TavrelEmulator.cmake "set(ENV{TAVREL_EMULATOR} \"${TAVREL_EMULATOR}\")\n")
+file(WRITE ${CMAKE_BINARY_DIR}/TavrelEmulator.cmake
+     "set(ENV{TAVREL_EMULATOR} \"${TAVREL_EMULATOR}\")\nset(ENV{TAVREL_TIMELINE_SCALE} ${timeline_scale})\n")
 set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/TavrelEmulator.cmake)
