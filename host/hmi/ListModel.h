@@ -37,14 +37,14 @@ private:
         int offset;
         int length;
     };
-    static QString spanText(const QChar *chars, Span span);
+    static QString spanText(const char16_t *chars, Span span);
     // Appends a cell with the characters before the first NUL, at most `len` of them (or a null
     // text: `chars` null or `len` -1).
     void appendCell(const QChar *chars, int len);
 
     // The characters of the cells, one after the other, and where each cell lies in them; a row
     // of the screens fits in the item itself.
-    QVarLengthArray<QChar, 96> m_text;
+    QVarLengthArray<char16_t, 96> m_text;
     QVarLengthArray<Span, 5> m_cells;
 };
 
@@ -79,7 +79,7 @@ private:
         int count;
     };
     // Copies the characters of `text` to the end of m_text and tells where they lie.
-    CListItem::Span appendText(const QChar *chars, CListItem::Span span);
+    CListItem::Span appendText(const char16_t *chars, CListItem::Span span);
     // Drops the characters no cell uses any more, once they outweigh the ones in use.
     void compactText();
 
@@ -88,7 +88,7 @@ private:
     // m_text, its cells to the end of m_cells, and the item is deleted. A cell's text is made
     // when it is read. Removed rows and replaced cells leave their characters behind until
     // compactText() drops them.
-    std::vector<QChar> m_text;
+    std::vector<char16_t> m_text;
     std::vector<CListItem::Span> m_cells;
     std::vector<RowCells> m_rows;
     std::size_t m_usedChars = 0;

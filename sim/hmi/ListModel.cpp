@@ -13,12 +13,13 @@ QString CListItem::cellText(DATA_TYPE type, const void *data, int len)
     return QString(chars, n);
 }
 
-QString CListItem::spanText(const QChar *chars, Span span)
+QString CListItem::spanText(const char16_t *chars, Span span)
 {
     static const QChar none{};
     if (span.length < 0)
         return QString();
-    return span.length == 0 ? QString(&none, 0) : QString(chars + span.offset, span.length);
+    return span.length == 0 ? QString(&none, 0)
+                            : QString(reinterpret_cast<const QChar *>(chars + span.offset), span.length);
 }
 
 void CListItem::appendCell(const QChar *chars, int len)
@@ -31,7 +32,7 @@ void CListItem::appendCell(const QChar *chars, int len)
     while (n < len && !chars[n].isNull())
         ++n;
     m_cells.append({m_text.size(), n});
-    m_text.append(chars, n);
+    m_text.append(reinterpret_cast<const char16_t *>(chars), n);
 }
 
 void CListItem::pushData(DATA_TYPE type, const void *data, int len)
@@ -55,7 +56,7 @@ void CListItem::setCell(int column, const QString &text)
         return;
     // The replaced characters stay in the item's buffer until the item goes.
     const int offset = m_text.size();
-    m_text.append(text.constData(), text.size());
+    m_text.append(reinterpret_cast<const char16_t *>(text.utf16()), text.size());
     m_cells[column] = {offset, text.isNull() ? -1 : text.size()};
 }
 
@@ -63,7 +64,7 @@ CListModel::CListModel(int columns, QObject *parent) : QAbstractListModel(parent
 
 CListModel::~CListModel() = default;
 
-CListItem::Span CListModel::appendText(const QChar *chars, CListItem::Span span)
+CListItem::Span CListModel::appendText(const char16_t *chars, CListItem::Span span)
 {
     if (span.length <= 0)
         return {0, span.length};
@@ -77,7 +78,7 @@ void CListModel::compactText()
 {
     if (m_text.size() - m_usedChars <= std::max<std::size_t>(m_usedChars, 4096))
         return;
-    std::vector<QChar> text;
+    std::vector<char16_t> text;
     text.reserve(m_usedChars);
     for (CListItem::Span &cell : m_cells) {
         if (cell.length <= 0)
@@ -95,9 +96,14 @@ void CListModel::addItem(CListItem *item)
         return;
     const int row = static_cast<int>(m_rows.size());
     beginInsertRows(QModelIndex(), row, row);
+    // The item's characters in one piece (with any a replaced cell left behind, dropped later).
+    const int base = static_cast<int>(m_text.size());
+    m_text.insert(m_text.end(), item->m_text.constBegin(), item->m_text.constEnd());
     m_rows.push_back({static_cast<int>(m_cells.size()), item->count()});
-    for (const CListItem::Span &cell : item->m_cells)
-        m_cells.push_back(appendText(item->m_text.constData(), cell));
+    for (const CListItem::Span &cell : item->m_cells) {
+        m_cells.push_back(cell.length > 0 ? CListItem::Span{base + cell.offset, cell.length} : cell);
+        m_usedChars += static_cast<std::size_t>(std::max(cell.length, 0));
+    }
     delete item;
     endInsertRows();
 }
@@ -138,7 +144,7 @@ void CListModel::modifyItem(int row, int column, DATA_TYPE type, void *data, int
     CListItem::Span &cell = m_cells[m_rows[row].first + column];
     m_usedChars -= static_cast<std::size_t>(std::max(cell.length, 0));
     const QString text = CListItem::cellText(type, data, len);
-    cell = appendText(text.constData(), {0, text.isNull() ? -1 : text.size()});
+    cell = appendText(reinterpret_cast<const char16_t *>(text.utf16()), {0, text.isNull() ? -1 : text.size()});
     compactText();
     const QModelIndex changed = index(row, 0);
     emit dataChanged(changed, changed, {FirstCellRole + column});
