@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Q51tSchema.h"
 #include "q51tmsg.h"
@@ -256,6 +257,215 @@ TEST(JsonRecordTest, DeleteReleasesEverything)
         ASSERT_EQ(q51t_parse_json_msg(json.c_str(), &record, kTestKind), 0);
         ASSERT_EQ(q51t_item_count(q51t_items(record, Albums)), 50);
         q51t_delete_json_msg(record);
+    }
+}
+
+// ---- the reader against nlohmann-json's document ----
+
+// What a record of `schema` must hold for a JSON value, read from nlohmann-json's document of
+// the text: every word in order, "-" for a word of no field.
+std::string expectedWords(const nlohmann::json &object, const Schema &schema)
+{
+    std::string out = "{";
+    for (int w = 0; w < schema.words; ++w) {
+        const Field *field = nullptr;
+        for (int f = 0; f < schema.fieldCount; ++f)
+            if (schema.fields[f].word == w)
+                field = &schema.fields[f];
+        out += w ? " " : "";
+        if (!field) {
+            out += "-";
+            continue;
+        }
+        const bool present = object.is_object() && object.contains(field->key);
+        const nlohmann::json v = present ? object.at(field->key) : nlohmann::json();
+        switch (field->type) {
+        case WordType::Text:
+            if (v.is_string())   // read as C text, up to a NUL it may hold
+                out += "'" + std::string(v.get<std::string>().c_str()) + "'";
+            else if (v.is_boolean())
+                out += v.get<bool>() ? "'1'" : "'0'";
+            else if (v.is_number_unsigned())
+                out += "'" + std::to_string(v.get<unsigned long long>()) + "'";
+            else if (v.is_number_integer())
+                out += "'" + std::to_string(v.get<long long>()) + "'";
+            else if (v.is_number())
+                out += "'" + v.dump() + "'";
+            else
+                out += "<null>";
+            break;
+        case WordType::Int: {
+            long long i = 0;
+            if (v.is_number_unsigned())
+                i = v.get<unsigned long long>() <= INTPTR_MAX ? static_cast<long long>(v.get<unsigned long long>()) : 0;
+            else if (v.is_number_integer())
+                i = v.get<long long>();
+            else if (v.is_number())
+                i = v.get<double>() > -9.3e18 && v.get<double>() < 9.2e18 ? static_cast<long long>(v.get<double>()) : 0;
+            else if (v.is_boolean())
+                i = v.get<bool>();
+            else if (v.is_string())
+                i = std::atoi(v.get<std::string>().c_str());
+            out += std::to_string(i);
+            break;
+        }
+        case WordType::Items:
+            if (!v.is_array()) {
+                out += "<null>";
+                break;
+            }
+            out += "[";
+            for (const nlohmann::json &item : v)
+                out += expectedWords(item, *field->items);
+            out += "]";
+            break;
+        }
+    }
+    return out + "}";
+}
+
+// What the words of a record of `schema` hold, written as expectedWords() writes them.
+std::string recordWords(const void *record, const Schema &schema)
+{
+    std::string out = "{";
+    for (int w = 0; w < schema.words; ++w) {
+        const Field *field = nullptr;
+        for (int f = 0; f < schema.fieldCount; ++f)
+            if (schema.fields[f].word == w)
+                field = &schema.fields[f];
+        out += w ? " " : "";
+        if (!field) {
+            out += q51t_int(record, w) == 0 ? "-" : "<set>";
+            continue;
+        }
+        switch (field->type) {
+        case WordType::Text: {
+            const char *t = q51t_text(record, w);
+            out += t ? "'" + std::string(t) + "'" : "<null>";
+            break;
+        }
+        case WordType::Int: out += std::to_string(q51t_int(record, w)); break;
+        case WordType::Items: {
+            const q51t_word_t *items = q51t_items(record, w);
+            if (!items) {
+                out += "<null>";
+                break;
+            }
+            out += "[";
+            for (int i = 0; i < q51t_item_count(items); ++i)
+                out += recordWords(q51t_item(items, i, field->items->words), *field->items);
+            out += "]";
+            break;
+        }
+        }
+    }
+    return out + "}";
+}
+
+// Texts at the edges of JSON: each is read by the stand-in and by nlohmann-json, and the
+// record holds what the document holds, or both refuse the text.
+const char *const kEdgeTexts[] = {
+    // keys given twice: the last value counts, whatever it is
+    R"({"title": "a", "title": "b"})",
+    R"({"title": "a", "title": null})",
+    R"({"albums": [{"name": "x"}], "albums": null, "total": 1, "total": "7"})",
+    R"({"albums": [{"name": "x", "name": "y", "tags": [{"tag": 1}], "tags": [{"tag": 2}, {"tag": 3}]}]})",
+    // escapes and UTF-8
+    R"({"title": "\u00e9\ud83d\ude00\n\t\/\\\"\b\f\r"})",
+    R"({"title": "ab\u0000cd"})",
+    R"({"title": "\ud800"})",
+    R"({"title": "\udc00"})",
+    R"({"title": "\ud800\u0041"})",
+    R"({"title": "\x"})",
+    R"({"title": "\u12G4"})",
+    "{\"title\": \"\xf0\x9f\x98\x80 \xe4\xb8\xad \xc3\xa9\"}",
+    "{\"title\": \"\xc0\xaf\"}",
+    "{\"title\": \"\xed\xa0\x80\"}",
+    "{\"title\": \"\xf4\x90\x80\x80\"}",
+    "{\"title\": \"\xe4\xb8\"}",
+    "{\"title\": \"a\x01\"}",
+    "{\"title\": \"a\tb\"}",
+    "{\"ti\\u0074le\": \"escaped key\"}",
+    // numbers
+    R"({"title": 0, "total": -0})",
+    R"({"title": -0, "total": 0})",
+    R"({"title": 01})",
+    R"({"title": 1.})",
+    R"({"title": .5})",
+    R"({"title": 1e5, "total": 1E+2})",
+    R"({"title": -1e-2, "total": -1.9})",
+    R"({"title": 2.50, "total": 1.9})",
+    R"({"title": 1e999, "total": 1e999})",
+    R"({"title": -1e999, "total": -1e999})",
+    R"({"title": 1e-999, "total": 1e-999})",
+    R"({"title": 18446744073709551616, "total": 18446744073709551615})",
+    R"({"title": -9223372036854775809, "total": -9223372036854775808})",
+    R"({"title": 9223372036854775807, "total": 9223372036854775808})",
+    R"({"title": 123456789012345678901234567890, "total": 0.1})",
+    R"({"title": -, "total": 1})",
+    R"({"title": +1})",
+    R"({"title": 1.5e})",
+    R"({"title": 1e+})",
+    R"({"total": "  42", "title": "x"})",
+    R"({"total": "abc"})",
+    // literals and structure
+    R"({"title": tru})",
+    R"({"title": nul})",
+    R"({"title": truex})",
+    R"({"title": true, "flag": false})",
+    " \t\r\n{\"title\": \"x\"} \n",
+    "{\"title\": \"x\"}\f",
+    "\xef\xbb\xbf{\"title\": \"bom\"}",
+    "\xef\xbb{\"title\": \"bom\"}",
+    "\xef\xbb\xbf \xef\xbb\xbf{}",
+    "{}",
+    "{} {}",
+    R"({"other": [[[{"a": [1, {"b": null}]}]]], "title": "after"})",
+    R"({"other": [1, 2}, "title": "x"})",
+    R"({"other": {"a": ]}, "title": "x"})",
+    R"({"title": "x",})",
+    R"({"other": [1,], "title": "x"})",
+    R"({"title" "x"})",
+    R"({"title": "x" "flag": "y"})",
+    R"({title: "x"})",
+    R"({'title': 'x'})",
+    R"({"other": {"k": 1, "k2": [true, false, null, "s", -1.5e3, {}]}, "flag": "y"})",
+    R"({"other": {"k" 1}})",
+    R"({"other": {"k": 1,}})",
+    R"({"other": {,}})",
+    R"({"title": {"a": 1}, "flag": [1, 2], "albums": "x", "total": {}})",
+    R"({"albums": [{"name": "a", "tags": [{"tag": 1}, {"tag": true}, {"tag": [1]}, 7]}, [], "x", 3,
+                   {"tracks": "12abc"}, {"tracks": 2.7, "tags": {}}]})",
+    R"({"albums": [{"name": "a"} {"name": "b"}]})",
+    R"({"albums": [{"name": "a"},]})",
+    R"({"albums": [)",
+    R"({"title": "unterminated)",
+    "{\"title\": \"x\"",
+};
+
+TEST(JsonRecordTest, ReadsEveryTextAsNlohmannJsonsDocumentHoldsIt)
+{
+    std::vector<std::string> texts(std::begin(kEdgeTexts), std::end(kEdgeTexts));
+    // Item arrays that grow well past their first block, and deep nesting under an unknown key.
+    std::string many = R"({"albums": [)";
+    for (int i = 0; i < 100; ++i)
+        many += (i ? ", " : "") + std::string(R"({"name": "n)") + std::to_string(i) + R"(", "tracks": )" +
+                std::to_string(i) + R"(, "tags": [{"tag": "t"}]})";
+    texts.push_back(many + "]}");
+    texts.push_back(R"({"other": )" + std::string(2000, '[') + std::string(2000, ']') + R"(, "title": "deep"})");
+    texts.push_back(R"({"other": )" + std::string(2000, '[') + std::string(1999, ']') + "}");
+
+    for (const std::string &text : texts) {
+        SCOPED_TRACE(text.size() < 300 ? text : text.substr(0, 300) + "...");
+        const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+        Record r(text.c_str());
+        if (!document.is_object()) {
+            EXPECT_NE(r.result, 0);
+            EXPECT_EQ(r.record, nullptr);
+            continue;
+        }
+        ASSERT_EQ(r.result, 0);
+        EXPECT_EQ(recordWords(r.record, kTestSchema), expectedWords(document, kTestSchema));
     }
 }
 
