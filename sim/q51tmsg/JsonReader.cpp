@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <clocale>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <locale.h>
 #include <string>
+#include <vector>
 
 namespace q51tsim {
 
@@ -402,7 +404,122 @@ private:
         return nullptr;
     }
 
+    // What an object's reading knows of each field of its schema.
+    struct FieldState {
+        bool seen;            // the key was given
+        std::size_t built;    // entries built for an Items field
+    };
+
+    // A few fields' states on the stack, more on the heap.
+    class FieldStates
+    {
+    public:
+        explicit FieldStates(int n)
+        {
+            if (n > kLocal) {
+                heap.assign(static_cast<std::size_t>(n), FieldState{false, 0});
+                states = heap.data();
+            } else {
+                std::memset(local, 0, sizeof local);
+            }
+        }
+        FieldState &operator[](int f) { return states[f]; }
+
+    private:
+        static constexpr int kLocal = 40;
+        FieldState local[kLocal];
+        std::vector<FieldState> heap;
+        FieldState *states = local;
+    };
+
+    static std::size_t entryWords(const Schema &schema, std::size_t n)
+    {
+        const std::size_t words = n * static_cast<std::size_t>(schema.words);
+        return words ? words : 1;
+    }
+
+    // Releases what entries [from, to) of an entry array hold.
+    static void releaseEntries(q51t_word_t *block, const Schema &itemSchema, std::size_t from, std::size_t to)
+    {
+        for (std::size_t i = from; i < to; ++i)
+            releaseWords(block + i * static_cast<std::size_t>(itemSchema.words), itemSchema);
+    }
+
+    // Releases what an Entry or Items field of an object being read holds, its word cleared.
+    static void releaseEntryWord(const Field &f, q51t_word_t &word, const FieldState &state)
+    {
+        if (!word)
+            return;
+        auto *block = reinterpret_cast<q51t_word_t *>(word);
+        releaseEntries(block, *f.items, 0, f.type == WordType::Items ? state.built : 1);
+        std::free(block);
+        word = 0;
+    }
+
+    // Whether `f` takes part in the reading at all: a list field without its entry schema (or
+    // count word) is passed over.
+    static bool readsField(const Field &f)
+    {
+        if (f.type == WordType::Items)
+            return f.items && f.countWord >= 0;
+        if (f.type == WordType::Entry)
+            return f.items != nullptr;
+        return true;
+    }
+
     bool object(q51t_word_t *words, const Schema *schema)
+    {
+        FieldStates states(schema ? schema->fieldCount : 0);
+        const bool read = members(words, schema, states);
+        if (!schema)
+            return read;
+        if (!read) {
+            // The entry arrays are released here, while their numbers of entries are known.
+            for (int f = 0; f < schema->fieldCount; ++f)
+                if (schema->fields[f].type == WordType::Items && readsField(schema->fields[f]))
+                    releaseEntryWord(schema->fields[f], words[schema->fields[f].word], states[f]);
+            return false;
+        }
+        finishLists(words, *schema, states);
+        return true;
+    }
+
+    // Sets the count word of every list: the entries built, lowered to a count the text gives
+    // (the entries beyond it released); no list given, no entries.
+    void finishLists(q51t_word_t *words, const Schema &schema, FieldStates &states)
+    {
+        for (int f = 0; f < schema.fieldCount; ++f) {
+            const Field &list = schema.fields[f];
+            if (list.type != WordType::Items)
+                continue;
+            if (!states[f].seen) {
+                if (list.countWord >= 0)
+                    words[list.countWord] = 0;
+                continue;
+            }
+            if (!readsField(list))
+                continue;
+            bool counted = false;
+            for (int c = 0; c < schema.fieldCount; ++c)
+                counted = counted || (schema.fields[c].type == WordType::Int &&
+                                      schema.fields[c].word == list.countWord && states[c].seen);
+            const intptr_t given = static_cast<intptr_t>(words[list.countWord]);
+            std::size_t n = states[f].built;
+            if (counted)
+                n = given < 0 ? 0 : std::min(n, static_cast<std::size_t>(given));
+            if (words[list.word]) {
+                auto *block = reinterpret_cast<q51t_word_t *>(words[list.word]);
+                releaseEntries(block, *list.items, n, states[f].built);
+                // Exactly the entries kept: nothing beyond them to read.
+                block = static_cast<q51t_word_t *>(std::realloc(block, entryWords(*list.items, n) * sizeof(q51t_word_t)));
+                words[list.word] = reinterpret_cast<q51t_word_t>(block);
+            }
+            states[f].built = n;
+            words[list.countWord] = n;
+        }
+    }
+
+    bool members(q51t_word_t *words, const Schema *schema, FieldStates &states)
     {
         ++p;
         space();
@@ -421,14 +538,22 @@ private:
                 return false;
             ++p;
             space();
-            if (!f || (f->type == WordType::Items && !f->items)) {
+            if (f)
+                states[static_cast<int>(f - schema->fields)].seen = true;
+            if (!f || !readsField(*f)) {
                 if (!skipValue())
                     return false;
             } else {
                 // Of a key given twice the last value counts.
-                releaseWord(*f, words[f->word]);
-                words[f->word] = 0;
-                if (!value(*f, words[f->word]))
+                FieldState &state = states[static_cast<int>(f - schema->fields)];
+                q51t_word_t &word = words[f->word];
+                if (f->type == WordType::Items || f->type == WordType::Entry)
+                    releaseEntryWord(*f, word, state);
+                else if (f->type == WordType::Text && word)
+                    std::free(reinterpret_cast<void *>(word));
+                word = 0;
+                state.built = 0;
+                if (!value(*f, word, state))
                     return false;
             }
             space();
@@ -445,8 +570,12 @@ private:
         }
     }
 
-    bool value(const Field &f, q51t_word_t &word)
+    bool value(const Field &f, q51t_word_t &word, FieldState &state)
     {
+        if (f.type == WordType::Items)
+            return *p == '[' ? items(*f.items, word, state.built) : skipValue();
+        if (f.type == WordType::Entry)
+            return entry(*f.items, word);
         switch (*p) {
         case '"': {
             Text t;
@@ -454,7 +583,7 @@ private:
                 return false;
             if (f.type == WordType::Text)
                 word = copyText(t.chars, t.size);
-            else if (f.type == WordType::Int)
+            else
                 word = static_cast<q51t_word_t>(std::atoi(std::string(t.chars, t.size).c_str()));
             return true;
         }
@@ -465,24 +594,20 @@ private:
                 return false;
             if (f.type == WordType::Text)
                 word = copyText(yes ? "1" : "0", 1);
-            else if (f.type == WordType::Int)
+            else
                 word = yes ? 1 : 0;
             return true;
         }
         case 'n':
             return literal("null");
         case '{':
-            return skipValue();
         case '[':
-            return f.type == WordType::Items ? items(*f.items, word) : skipValue();
+            return skipValue();
         default: {
             Number n;
             if (!number(n))
                 return false;
-            if (f.type == WordType::Text)
-                word = numberText(n);
-            else if (f.type == WordType::Int)
-                word = numberWord(n);
+            word = f.type == WordType::Text ? numberText(n) : numberWord(n);
             return true;
         }
         }
@@ -515,14 +640,16 @@ private:
         return 0;
     }
 
-    // An item array from its '[' on. The block grows as items come; its count word always
-    // says how many items were begun, so that a failure part-way releases exactly those.
-    bool items(const Schema &itemSchema, q51t_word_t &word)
+    // An entry array from its '[' on, into a block that grows as entries come; `built` always
+    // says how many entries were begun, so that a failure part-way releases exactly those. An
+    // entry that is no object leaves all its words empty.
+    bool items(const Schema &itemSchema, q51t_word_t &word, std::size_t &built)
     {
         const std::size_t itemWords = static_cast<std::size_t>(itemSchema.words);
         std::size_t capacity = 8;
-        auto *block = static_cast<q51t_word_t *>(std::calloc(1 + capacity * itemWords, sizeof(q51t_word_t)));
-        word = reinterpret_cast<q51t_word_t>(block + 1);
+        auto *block = static_cast<q51t_word_t *>(std::calloc(entryWords(itemSchema, capacity), sizeof(q51t_word_t)));
+        word = reinterpret_cast<q51t_word_t>(block);
+        built = 0;
         ++p;
         space();
         if (*p == ']') {
@@ -530,17 +657,16 @@ private:
             return true;
         }
         for (;;) {
-            if (block[0] == capacity) {
+            if (built == capacity) {
                 const std::size_t grown = capacity * 2;
-                block = static_cast<q51t_word_t *>(std::realloc(block, (1 + grown * itemWords) * sizeof(q51t_word_t)));
-                std::memset(block + 1 + capacity * itemWords, 0, (grown - capacity) * itemWords * sizeof(q51t_word_t));
+                block = static_cast<q51t_word_t *>(std::realloc(block, entryWords(itemSchema, grown) * sizeof(q51t_word_t)));
+                std::memset(block + capacity * itemWords, 0, (grown - capacity) * itemWords * sizeof(q51t_word_t));
                 capacity = grown;
-                word = reinterpret_cast<q51t_word_t>(block + 1);
+                word = reinterpret_cast<q51t_word_t>(block);
             }
-            q51t_word_t *item = block + 1 + block[0] * itemWords;
-            ++block[0];
-            // An item that is no object leaves all its words empty.
-            if (!(*p == '{' ? object(item, &itemSchema) : skipValue()))
+            q51t_word_t *entry = block + built * itemWords;
+            ++built;
+            if (!(*p == '{' ? object(entry, &itemSchema) : skipValue()))
                 return false;
             space();
             if (*p == ',') {
@@ -556,19 +682,42 @@ private:
         }
     }
 
-public:
-    static void releaseWord(const Field &field, q51t_word_t w)
+    // One entry: an object, or the first value of an array (an object, or else an entry with
+    // empty words); an empty array gives none, any other value an entry with empty words.
+    bool entry(const Schema &itemSchema, q51t_word_t &word)
     {
-        if (!w)
-            return;
-        if (field.type == WordType::Text) {
-            std::free(reinterpret_cast<void *>(w));
-        } else if (field.type == WordType::Items && field.items) {
-            q51t_word_t *items = reinterpret_cast<q51t_word_t *>(w);
-            const q51t_word_t n = items[-1];
-            for (q51t_word_t i = 0; i < n; ++i)
-                releaseWords(items + i * field.items->words, *field.items);
-            std::free(items - 1);
+        const auto newEntry = [&] {
+            auto *e = static_cast<q51t_word_t *>(std::calloc(entryWords(itemSchema, 1), sizeof(q51t_word_t)));
+            word = reinterpret_cast<q51t_word_t>(e);
+            return e;
+        };
+        if (*p == '{')
+            return object(newEntry(), &itemSchema);
+        if (*p != '[') {
+            newEntry();
+            return skipValue();
+        }
+        ++p;
+        space();
+        if (*p == ']') {
+            ++p;
+            return true;
+        }
+        q51t_word_t *e = newEntry();
+        if (!(*p == '{' ? object(e, &itemSchema) : skipValue()))
+            return false;
+        for (;;) {
+            space();
+            if (*p == ']') {
+                ++p;
+                return true;
+            }
+            if (*p != ',')
+                return false;
+            ++p;
+            space();
+            if (!skipValue())
+                return false;
         }
     }
 };
@@ -582,8 +731,25 @@ bool readRecord(const char *text, q51t_word_t *words, const Schema &schema)
 
 void releaseWords(q51t_word_t *words, const Schema &schema)
 {
-    for (int f = 0; f < schema.fieldCount; ++f)
-        Reader::releaseWord(schema.fields[f], words[schema.fields[f].word]);
+    for (int f = 0; f < schema.fieldCount; ++f) {
+        const Field &field = schema.fields[f];
+        const q51t_word_t w = words[field.word];
+        if (!w)
+            continue;
+        if (field.type == WordType::Text) {
+            std::free(reinterpret_cast<void *>(w));
+        } else if (field.type == WordType::Items && field.items && field.countWord >= 0) {
+            auto *items = reinterpret_cast<q51t_word_t *>(w);
+            const q51t_word_t n = words[field.countWord];
+            for (q51t_word_t i = 0; i < n; ++i)
+                releaseWords(items + i * static_cast<std::size_t>(field.items->words), *field.items);
+            std::free(items);
+        } else if (field.type == WordType::Entry && field.items) {
+            auto *entry = reinterpret_cast<q51t_word_t *>(w);
+            releaseWords(entry, *field.items);
+            std::free(entry);
+        }
+    }
 }
 
 } // namespace q51tsim

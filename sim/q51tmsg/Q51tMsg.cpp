@@ -3,11 +3,13 @@
 //
 // Memory layout: a record is a block of (1 + words) words; the first, hidden word points to
 // the record's schema so that q51t_delete_json_msg() knows which words own memory, and the
-// caller gets the address of word 0. An item array is a block of (1 + n * itemWords) words whose
-// first word holds n; the record's word points to the first item.
+// caller gets the address of word 0. An entry array is a block of exactly n * itemWords words
+// (one word for an empty array, never read), its length in the record's count word; a single
+// entry is a block of itemWords words.
 #include "q51tmsg.h"
 #include "JsonReader.h"
 #include "Q51tSchema.h"
+#include "Q51tSim.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -55,6 +57,8 @@ extern "C" int q51t_parse_json_msg(const char *text, void **record, int kind)
 {
     if (!text || !record)
         return -1;
+    if (q51tsim::takeScriptedRecord(kind, record))
+        return 0;
     const q51tsim::Schema *schema = nullptr;
     {
         std::lock_guard<std::mutex> lock(kindsMutex());
@@ -78,7 +82,7 @@ extern "C" int q51t_parse_json_msg(const char *text, void **record, int kind)
 
 extern "C" void q51t_delete_json_msg(void *record)
 {
-    if (!record)
+    if (!record || q51tsim::releaseScriptedRecord(record))
         return;
     q51t_word_t *words = static_cast<q51t_word_t *>(record);
     const auto *schema = reinterpret_cast<const q51tsim::Schema *>(words[-1]);
