@@ -5,8 +5,13 @@
 
 #include <string>
 
+#include <cstdio>
+#include <vector>
+
+#include "ALLib_Tavrel.h"
 #include "BenchData.h"
 #include "BenchMain.h"
+#include "FixedText.h"
 #include "WeatherLib_Tavrel.h"
 #include "hmi/ListModel.h"
 #include "q51tmsg.h"
@@ -60,5 +65,51 @@ void hotCitysFloor(benchmark::State &state)
         state.SkipWithError("the model does not hold every city");
 }
 BENCHMARK(hotCitysFloor)->Name("model_hot_citys_404/floor");
+
+// ---- navigation: the nationwide city list (404 kind entries held in the store): name and
+// code, 15 characters each ----
+
+std::vector<KindEntry> nationwideCitys()
+{
+    std::vector<KindEntry> entries(404);
+    for (int i = 0; i < 404; ++i) {
+        std::snprintf(entries[i].acName, sizeof entries[i].acName, "%s%d", i % 2 ? "沈阳市" : "哈尔滨市", i);
+        entries[i].iCode = 110000 + i * 100;
+    }
+    return entries;
+}
+
+void nationwideCitysProduct(benchmark::State &state)
+{
+    const std::vector<KindEntry> entries = nationwideCitys();
+    CALLib_Tavrel *lib = CALLib_Tavrel::instance();
+    lib->stNCity.assign(entries.data(), static_cast<int>(entries.size()));
+    for (auto _ : state)
+        tavrelbench::keep(lib->getAddrNCityListModel());
+    if (lib->getAddrNCityListModel()->rowCount() != 404)
+        state.SkipWithError("the model does not hold every city");
+}
+BENCHMARK(nationwideCitysProduct)->Name("model_nationwide_citys_404/product");
+
+void nationwideCitysFloor(benchmark::State &state)
+{
+    constexpr int kWidth = 15;
+    const std::vector<KindEntry> entries = nationwideCitys();
+    CListModel model(2);
+    for (auto _ : state) {
+        model.removeAll();
+        for (const KindEntry &entry : entries) {
+            const QString name = tavrel::fixedText(entry.acName);
+            const QString code = QString::number(entry.iCode);
+            auto *item = new CListItem;
+            item->pushData(DATA_TYPE_STRING, name.utf16(), kWidth);
+            item->pushData(DATA_TYPE_STRING, code.utf16(), kWidth);
+            model.addItem(item);
+        }
+    }
+    if (model.rowCount() != 404)
+        state.SkipWithError("the model does not hold every city");
+}
+BENCHMARK(nationwideCitysFloor)->Name("model_nationwide_citys_404/floor");
 
 } // namespace
