@@ -37,7 +37,7 @@ void handoffProduct(benchmark::State &state)
     for (auto _ : state) {
         for (int i = 0; i < kBurst; ++i)
             tavrel::postJsonAnswer(nullptr, i, json.data(), static_cast<int>(json.size()), countAnswer);
-        QCoreApplication::sendPostedEvents(&anchor.object);
+        QCoreApplication::sendPostedEvents();   // as the event loop drains: the whole queue
     }
     state.SetItemsProcessed(state.iterations() * kBurst);
     tavrelbench::keep(g_handled);
@@ -53,7 +53,7 @@ void handoffFloor(benchmark::State &state)
             QByteArray copy(json.data(), static_cast<int>(json.size()));
             QMetaObject::invokeMethod(&anchor.object, [copy] { g_handled += copy.size(); }, Qt::QueuedConnection);
         }
-        QCoreApplication::sendPostedEvents(&anchor.object);
+        QCoreApplication::sendPostedEvents();   // as the event loop drains: the whole queue
     }
     state.SetItemsProcessed(state.iterations() * kBurst);
     tavrelbench::keep(g_handled);
@@ -77,7 +77,8 @@ void answerLog(benchmark::State &state)
         tavrelbench::keep(tavrel::answerPrologue(answer, format));
     }
 }
-BENCHMARK_TEMPLATE(answerLog, true)->Name("answer_log/product")->Arg(1)->Arg(404);
-BENCHMARK_TEMPLATE(answerLog, false)->Name("answer_log/floor")->Arg(1)->Arg(404);
+// A fixed number of lines per run: every line of the 404-city answer is some 30 KB of output.
+BENCHMARK_TEMPLATE(answerLog, true)->Name("answer_log/product")->Arg(1)->Arg(404)->Iterations(500);
+BENCHMARK_TEMPLATE(answerLog, false)->Name("answer_log/floor")->Arg(1)->Arg(404)->Iterations(500);
 
 } // namespace

@@ -110,6 +110,20 @@ Fields fieldsOf(const json &entry)
     return fields;
 }
 
+// A run's name without what Google Benchmark adds for fixed iterations or manual timing.
+std::string pathOf(std::string name)
+{
+    for (const char *added : {"/manual_time", "/real_time"}) {
+        const std::size_t at = name.rfind(added);
+        if (at != std::string::npos && at + std::strlen(added) == name.size())
+            name.resize(at);
+    }
+    const std::size_t iterations = name.find("/iterations:");
+    if (iterations != std::string::npos)
+        name.erase(iterations, name.find('/', iterations + 1) - iterations);
+    return name;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -142,10 +156,7 @@ Results readResults(const std::vector<std::string> &files)
                              entry.value("error_message", "").c_str());
                 continue;
             }
-            std::string run = entry.value("run_name", entry.value("name", ""));
-            const std::string manual = "/manual_time";   // added to the names of manually timed runs
-            if (run.size() > manual.size() && run.compare(run.size() - manual.size(), manual.size(), manual) == 0)
-                run.resize(run.size() - manual.size());
+            const std::string run = pathOf(entry.value("run_name", entry.value("name", "")));
             if (entry.value("run_type", "") == "aggregate") {
                 if (entry.value("aggregate_name", "") == "median")
                     results.byName[run] = fieldsOf(entry);

@@ -7,8 +7,9 @@
 #                          table is written to docs/PERFORMANCE.md with the machine and the date
 #   bench/run.sh --short   a few iterations of each benchmark, once: they build and run (CI);
 #                          nothing is judged or written
-# The product's log lines go to standard output as on the head unit; here that is
-# build-bench/bench-results/<program>.log, beside the results (<program>.json).
+# The product's log lines go to standard output as on the head unit, here a pipe whose reader
+# keeps the last 4 MB in build-bench/bench-results/<program>.log, beside the results
+# (<program>.json).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 mode=full
@@ -24,13 +25,13 @@ mkdir -p "$results"
 if [ "$mode" = short ]; then
   args=(--benchmark_min_time=0.001)
 else
-  args=(--benchmark_repetitions="${TAVREL_BENCH_REPETITIONS:-15}" --benchmark_min_time=0.2
+  args=(--benchmark_repetitions="${TAVREL_BENCH_REPETITIONS:-12}" --benchmark_min_time=0.15
         --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true)
 fi
 for program in bench_handoff bench_paint bench_listmodel bench_json bench_models bench_startup; do
   echo "running $program"
   "$build/bench/$program" "${args[@]}" --benchmark_out="$results/$program.json" --benchmark_out_format=json \
-      >"$results/$program.log" 2>&1 || { echo "$program failed:"; tail -n 20 "$results/$program.log"; exit 1; }
+      2>&1 | tail -c 4000000 >"$results/$program.log" || { echo "$program failed:"; tail -n 20 "$results/$program.log"; exit 1; }
 done
 
 if [ "$mode" = short ]; then
