@@ -26,6 +26,7 @@ namespace {
 enum class Check {
     RatioAtMost,        // product / (floor * floorScale) <= limit
     DifferenceAtMost,   // product - floor <= limit
+    ValueAtMost,        // product <= limit (a ratio the benchmark took itself, pair by pair)
     Report,             // no goal: the product's value, and its difference to the floor if named
 };
 
@@ -38,6 +39,7 @@ struct Goal {
     Check check;
     double limit;
     const char *unit;        // unit of a counter field
+    const char *alsoField = nullptr;   // a second field of the product shown beside it
 };
 
 // Times are compared as CPU time where the work runs on the calling thread, as wall time where
@@ -68,11 +70,17 @@ const Goal kGoals[] = {
      Check::RatioAtMost, 1 / 1.5, ""},
     {"JSON 404 cities vs nlohmann tree", "json_hot_citys_404/product", "json_hot_citys_404/floor_nlohmann", 1,
      "cpu_time", Check::RatioAtMost, 1.0, ""},
-    {"start-up to first frame", "startup/product", "startup/floor", 1, "real_time", Check::RatioAtMost, 1.10, ""},
-    {"start-up resident memory added", "startup/product", "startup/floor", 1, "rss_kib", Check::DifferenceAtMost,
-     8192, "KiB"},
-    {"start-up: dlopen", "startup/product", nullptr, 1, "dlopen_us", Check::Report, 0, "us"},
-    {"start-up: CreateAppControl", "startup/product", nullptr, 1, "create_us", Check::Report, 0, "us"},
+    {"start-up CPU time to first frame, paired", "startup/paired", nullptr, 1, "cpu_ratio", Check::ValueAtMost, 1.10,
+     ""},
+    {"start-up wall time to first frame, paired", "startup/paired", nullptr, 1, "wall_ratio", Check::Report, 0, ""},
+    {"start-up: bare host, CPU / wall", "startup/paired", nullptr, 1, "bare_cpu_ms", Check::Report, 0, "ms",
+     "bare_ms"},
+    {"start-up: host with the library, CPU / wall", "startup/paired", nullptr, 1, "library_cpu_ms", Check::Report, 0,
+     "ms", "library_ms"},
+    {"start-up resident memory added", "startup/paired", nullptr, 1, "rss_added_kib", Check::ValueAtMost, 8192,
+     "KiB"},
+    {"start-up: dlopen", "startup/paired", nullptr, 1, "dlopen_us", Check::Report, 0, "us"},
+    {"start-up: CreateAppControl", "startup/paired", nullptr, 1, "create_us", Check::Report, 0, "us"},
     {"log line of an answer (1 city)", "answer_log/product/1", "answer_log/floor/1", 1, "cpu_time", Check::Report, 0,
      ""},
     {"log line of an answer (404 cities)", "answer_log/product/404", "answer_log/floor/404", 1, "cpu_time",
@@ -175,10 +183,15 @@ Results readResults(const std::vector<std::string> &files)
     return results;
 }
 
+bool isTime(const std::string &field)
+{
+    return field == "cpu_time" || field == "real_time";
+}
+
 std::string showValue(double value, const std::string &field, const char *unit)
 {
     char text[64];
-    if (field == "cpu_time" || field == "real_time") {
+    if (isTime(field)) {
         if (value < 1e3)
             std::snprintf(text, sizeof text, "%.0f ns", value);
         else if (value < 1e6)
@@ -186,7 +199,7 @@ std::string showValue(double value, const std::string &field, const char *unit)
         else
             std::snprintf(text, sizeof text, "%.2f ms", value / 1e6);
     } else {
-        std::snprintf(text, sizeof text, "%.0f %s", value, unit);
+        std::snprintf(text, sizeof text, value < 100 ? "%.1f %s" : "%.0f %s", value, unit);
     }
     return text;
 }
@@ -200,19 +213,19 @@ Line judge(const Goal &goal, const Results &results)
 {
     Line line;
     line.path = goal.path;
-    const auto value = [&](const char *name, double *out) {
+    const auto value = [&](const char *name, const char *field, double *out) {
         const auto run = results.byName.find(name);
         if (run == results.byName.end())
             return false;
-        const auto f = run->second.find(goal.field);
+        const auto f = run->second.find(field);
         if (f == run->second.end())
             return false;
         *out = f->second;
         return true;
     };
     double product = 0, floor = 0;
-    const bool haveFloor = goal.floor && value(goal.floor, &floor);
-    if (!value(goal.product, &product) || (goal.floor && !haveFloor)) {
+    const bool haveFloor = goal.floor && value(goal.floor, goal.field, &floor);
+    if (!value(goal.product, goal.field, &product) || (goal.floor && !haveFloor)) {
         line.verdict = "not measured";
         return line;
     }
@@ -240,7 +253,25 @@ Line judge(const Goal &goal, const Results &results)
         line.holds = product - floor <= goal.limit;
         break;
     }
+    case Check::ValueAtMost:
+        line.product = "";
+        line.ratio = goal.unit[0] ? showValue(product, goal.field, goal.unit) : (std::snprintf(text, sizeof text, "%.2f", product), text);
+        line.goal = "<= " + (goal.unit[0] ? showValue(goal.limit, goal.field, goal.unit)
+                                          : (std::snprintf(text, sizeof text, "%.2f", goal.limit), std::string(text)));
+        line.judged = true;
+        line.holds = product <= goal.limit;
+        break;
     case Check::Report:
+        if (goal.alsoField) {
+            double also = 0;
+            if (value(goal.product, goal.alsoField, &also))
+                line.product += " / " + showValue(also, goal.alsoField, goal.unit);
+        }
+        if (!isTime(goal.field) && !goal.unit[0]) {   // a ratio: shown as one
+            std::snprintf(text, sizeof text, "%.2f", product);
+            line.ratio = text;
+            line.product.clear();
+        }
         if (haveFloor) {
             line.floor = showValue(floor, goal.field, goal.unit);
             line.ratio = "+" + showValue(product - floor, goal.field, goal.unit);

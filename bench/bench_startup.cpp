@@ -1,7 +1,7 @@
 // Start-up: a bare QML host against the same host that loads libtavrelControl.so (dlopen, then
 // CreateAppControl on the root context) before loading its QML, as the head unit's host does.
-// Every iteration starts this program anew as a child (--child=bare or --child=library) and
-// times it from the fork to its first frame. The child reports on a pipe how long dlopen and
+// Every iteration starts this program anew as two children, one of each (--child=bare and
+// --child=library), and times each from the fork to its first frame. The child reports on a pipe how long dlopen and
 // CreateAppControl took and its resident memory at the first frame.
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -10,15 +10,18 @@
 #include <QTemporaryDir>
 
 #include <dlfcn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +40,14 @@ Window {
 }
 )";
 
+// CPU time of the whole process (every thread) so far.
+double cpuMicroseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e6 + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+}
+
 long residentKib()
 {
     std::ifstream status("/proc/self/status");
@@ -54,8 +65,8 @@ double microsecondsSince(Clock::time_point start)
 
 void loaderCallback(void *, int) {}
 
-// The host: shows its window and writes "dlopen_us create_us rss_kib" to `reportFd` once the
-// first frame is on screen, then ends.
+// The host: shows its window and writes "dlopen_us create_us rss_kib cpu_us" to `reportFd` once
+// the first frame is on screen, then ends.
 int runChild(int argc, char **argv, bool withLibrary, int reportFd)
 {
     QGuiApplication app(argc, argv);
@@ -82,7 +93,8 @@ int runChild(int argc, char **argv, bool withLibrary, int reportFd)
         return 1;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [=] {
         char report[128];
-        const int n = std::snprintf(report, sizeof report, "%.1f %.1f %ld\n", dlopenUs, createUs, residentKib());
+        const int n = std::snprintf(report, sizeof report, "%.1f %.1f %ld %.0f\n", dlopenUs, createUs, residentKib(),
+                                    cpuMicroseconds());
         if (write(reportFd, report, n) != n)
             std::_Exit(1);
         std::fflush(stdout);
@@ -96,6 +108,7 @@ struct ChildReport {
     double seconds = 0;
     double dlopenUs = 0, createUs = 0;
     long rssKib = 0;
+    double cpuUs = 0;
 };
 
 ChildReport startChild(bool withLibrary)
@@ -117,40 +130,73 @@ ChildReport startChild(bool withLibrary)
     char buffer[128] = {};
     std::size_t got = 0;
     ssize_t n;
-    while (got < sizeof buffer - 1 && (n = read(fds[0], buffer + got, sizeof buffer - 1 - got)) > 0)
+    // The report's line ends at the first frame; the child's ending is not part of the start.
+    while (got < sizeof buffer - 1 && !std::memchr(buffer, '\n', got) &&
+           (n = read(fds[0], buffer + got, sizeof buffer - 1 - got)) > 0)
         got += static_cast<std::size_t>(n);
     r.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
     r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-           std::sscanf(buffer, "%lf %lf %ld", &r.dlopenUs, &r.createUs, &r.rssKib) == 3;
+           std::sscanf(buffer, "%lf %lf %ld %lf", &r.dlopenUs, &r.createUs, &r.rssKib, &r.cpuUs) == 4;
     return r;
 }
 
-template <bool WithLibrary>
-void startup(benchmark::State &state)
+double median(std::vector<double> values)
 {
-    double dlopenUs = 0, createUs = 0, rssKib = 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Each iteration starts the bare host and the host with the library one right after the other
+// (which first alternates), so that both see the same moment of a busy machine; the ratio of
+// each pair is kept and the run reports their median, of the wall time to the first frame and
+// of the CPU time the process spent until then (on a shared machine the wall time also holds
+// the time spent waiting for a CPU). The iteration's time is the library's wall time.
+void startupPaired(benchmark::State &state)
+{
+    std::vector<double> wallRatios, cpuRatios;
+    double bareMs = 0, libraryMs = 0, bareCpuMs = 0, libraryCpuMs = 0, dlopenUs = 0, createUs = 0, addedKib = 0;
+    bool libraryFirst = false;
     for (auto _ : state) {
-        const ChildReport r = startChild(WithLibrary);
-        if (!r.ok) {
-            state.SkipWithError("the host did not show its first frame");
+        ChildReport bare, library;
+        if (libraryFirst) {
+            library = startChild(true);
+            bare = startChild(false);
+        } else {
+            bare = startChild(false);
+            library = startChild(true);
+        }
+        libraryFirst = !libraryFirst;
+        if (!bare.ok || !library.ok) {
+            state.SkipWithError("a host did not show its first frame");
             break;
         }
-        state.SetIterationTime(r.seconds);
-        dlopenUs += r.dlopenUs;
-        createUs += r.createUs;
-        rssKib += static_cast<double>(r.rssKib);
+        state.SetIterationTime(library.seconds);
+        wallRatios.push_back(library.seconds / bare.seconds);
+        cpuRatios.push_back(library.cpuUs / bare.cpuUs);
+        bareMs += bare.seconds * 1e3;
+        libraryMs += library.seconds * 1e3;
+        bareCpuMs += bare.cpuUs / 1e3;
+        libraryCpuMs += library.cpuUs / 1e3;
+        dlopenUs += library.dlopenUs;
+        createUs += library.createUs;
+        addedKib += static_cast<double>(library.rssKib - bare.rssKib);
     }
-    state.counters["rss_kib"] = benchmark::Counter(rssKib, benchmark::Counter::kAvgIterations);
-    if (WithLibrary) {
-        state.counters["dlopen_us"] = benchmark::Counter(dlopenUs, benchmark::Counter::kAvgIterations);
-        state.counters["create_us"] = benchmark::Counter(createUs, benchmark::Counter::kAvgIterations);
-    }
+    using benchmark::Counter;
+    state.counters["wall_ratio"] = median(wallRatios);
+    state.counters["cpu_ratio"] = median(cpuRatios);
+    state.counters["bare_ms"] = Counter(bareMs, Counter::kAvgIterations);
+    state.counters["library_ms"] = Counter(libraryMs, Counter::kAvgIterations);
+    state.counters["bare_cpu_ms"] = Counter(bareCpuMs, Counter::kAvgIterations);
+    state.counters["library_cpu_ms"] = Counter(libraryCpuMs, Counter::kAvgIterations);
+    state.counters["dlopen_us"] = Counter(dlopenUs, Counter::kAvgIterations);
+    state.counters["create_us"] = Counter(createUs, Counter::kAvgIterations);
+    state.counters["rss_added_kib"] = Counter(addedKib, Counter::kAvgIterations);
 }
-BENCHMARK_TEMPLATE(startup, true)->Name("startup/product")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(startup, false)->Name("startup/floor")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(startupPaired)->Name("startup/paired")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
