@@ -9,6 +9,10 @@
 
 namespace tavrelbench {
 
+// Runs the program's benchmarks with a temporary TAVREL_ROOT (unless one is named), so that
+// nothing is written outside it. Returns main()'s exit status.
+int runBenchmarks(int argc, char **argv);
+
 // Keeps the compiler from dropping a computed value.
 template <typename T>
 inline void keep(const T &value)

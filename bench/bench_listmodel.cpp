@@ -24,6 +24,18 @@ QVector<QString> cellTexts(int rows)
     return texts;
 }
 
+// Reads every cell back, as the delegates of a view do.
+int readCells(const QAbstractItemModel &model, int rows)
+{
+    int chars = 0;
+    for (int r = 0; r < rows; ++r) {
+        const QModelIndex index = model.index(r, 0);
+        for (int c = 0; c < kCells; ++c)
+            chars += model.data(index, CListModel::FirstCellRole + c).toString().size();
+    }
+    return chars;
+}
+
 void listModelProduct(benchmark::State &state)
 {
     const int rows = static_cast<int>(state.range(0));
@@ -38,13 +50,7 @@ void listModelProduct(benchmark::State &state)
             }
             model.addItem(item);
         }
-        int chars = 0;
-        for (int r = 0; r < rows; ++r) {
-            const QModelIndex index = model.index(r, 0);
-            for (int c = 0; c < kCells; ++c)
-                chars += model.data(index, CListModel::FirstCellRole + c).toString().size();
-        }
-        tavrelbench::keep(chars);
+        tavrelbench::keep(readCells(model, rows));
         model.removeAll();
     }
     state.SetItemsProcessed(state.iterations() * rows);
@@ -63,13 +69,7 @@ void listModelFloor(benchmark::State &state)
                 item->setData(texts[r * kCells + c], CListModel::FirstCellRole + c);
             model.appendRow(item);
         }
-        int chars = 0;
-        for (int r = 0; r < rows; ++r) {
-            const QModelIndex index = model.index(r, 0);
-            for (int c = 0; c < kCells; ++c)
-                chars += model.data(index, CListModel::FirstCellRole + c).toString().size();
-        }
-        tavrelbench::keep(chars);
+        tavrelbench::keep(readCells(model, rows));
         model.clear();
     }
     state.SetItemsProcessed(state.iterations() * rows);

@@ -7,7 +7,6 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 
 #include <dlfcn.h>
 #include <sys/resource.h>
@@ -23,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include <benchmark/benchmark.h>
+#include "BenchMain.h"
 
 namespace {
 
@@ -209,13 +208,5 @@ int main(int argc, char **argv)
     if (argc >= 3 && std::strncmp(argv[1], "--child=", 8) == 0 && std::strncmp(argv[2], "--report-fd=", 12) == 0)
         return runChild(argc, argv, std::strcmp(argv[1] + 8, "library") == 0, std::atoi(argv[2] + 12));
 
-    QTemporaryDir root;
-    if (!std::getenv("TAVREL_ROOT"))
-        setenv("TAVREL_ROOT", root.path().toLocal8Bit().constData(), 1);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tavrelbench::runBenchmarks(argc, argv);
 }

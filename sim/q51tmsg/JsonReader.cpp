@@ -305,23 +305,15 @@ private:
             // a value
             switch (*p) {
             case '{':
-                ++p;
-                space();
-                if (*p == '}') {
-                    ++p;
+                if (openEmpty('}'))
                     break;
-                }
                 open += '{';
                 if (!memberKey())
                     return false;
                 continue;
             case '[':
-                ++p;
-                space();
-                if (*p == ']') {
-                    ++p;
+                if (openEmpty(']'))
                     break;
-                }
                 open += '[';
                 continue;
             case '"': {
@@ -353,23 +345,48 @@ private:
             for (;;) {
                 if (open.empty())
                     return true;
-                space();
                 const char container = open.back();
-                if (*p == ',') {
-                    ++p;
-                    space();
-                    if (container == '{' && !memberKey())
-                        return false;
-                    break;
-                }
-                if ((container == '{' && *p == '}') || (container == '[' && *p == ']')) {
-                    ++p;
+                const After after = afterValue(container == '{' ? '}' : ']');
+                if (after == After::Bad)
+                    return false;
+                if (after == After::End) {
                     open.pop_back();
                     continue;
                 }
-                return false;
+                if (container == '{' && !memberKey())
+                    return false;
+                break;
             }
         }
+    }
+
+    // At a container's opening character: passes it, and over the closing one at once when the
+    // container is empty (then true).
+    bool openEmpty(unsigned char close)
+    {
+        ++p;
+        space();
+        if (*p != close)
+            return false;
+        ++p;
+        return true;
+    }
+
+    // After a value of a container: a comma and the next value, or the container's end.
+    enum class After { Next, End, Bad };
+    After afterValue(unsigned char close)
+    {
+        space();
+        if (*p == ',') {
+            ++p;
+            space();
+            return After::Next;
+        }
+        if (*p == close) {
+            ++p;
+            return After::End;
+        }
+        return After::Bad;
     }
 
     // A member's key and its colon, leaving the reader at the value.
@@ -521,12 +538,8 @@ private:
 
     bool members(q51t_word_t *words, const Schema *schema, FieldStates &states)
     {
-        ++p;
-        space();
-        if (*p == '}') {
-            ++p;
+        if (openEmpty('}'))
             return true;
-        }
         int next = 0;
         for (;;) {
             Text key;
@@ -556,17 +569,9 @@ private:
                 if (!value(*f, word, state))
                     return false;
             }
-            space();
-            if (*p == ',') {
-                ++p;
-                space();
-                continue;
-            }
-            if (*p == '}') {
-                ++p;
-                return true;
-            }
-            return false;
+            const After after = afterValue('}');
+            if (after != After::Next)
+                return after == After::End;
         }
     }
 
@@ -650,12 +655,8 @@ private:
         auto *block = static_cast<q51t_word_t *>(std::calloc(entryWords(itemSchema, capacity), sizeof(q51t_word_t)));
         word = reinterpret_cast<q51t_word_t>(block);
         built = 0;
-        ++p;
-        space();
-        if (*p == ']') {
-            ++p;
+        if (openEmpty(']'))
             return true;
-        }
         for (;;) {
             if (built == capacity) {
                 const std::size_t grown = capacity * 2;
@@ -668,17 +669,9 @@ private:
             ++built;
             if (!(*p == '{' ? object(entry, &itemSchema) : skipValue()))
                 return false;
-            space();
-            if (*p == ',') {
-                ++p;
-                space();
-                continue;
-            }
-            if (*p == ']') {
-                ++p;
-                return true;
-            }
-            return false;
+            const After after = afterValue(']');
+            if (after != After::Next)
+                return after == After::End;
         }
     }
 
@@ -697,25 +690,15 @@ private:
             newEntry();
             return skipValue();
         }
-        ++p;
-        space();
-        if (*p == ']') {
-            ++p;
+        if (openEmpty(']'))
             return true;
-        }
         q51t_word_t *e = newEntry();
         if (!(*p == '{' ? object(e, &itemSchema) : skipValue()))
             return false;
         for (;;) {
-            space();
-            if (*p == ']') {
-                ++p;
-                return true;
-            }
-            if (*p != ',')
-                return false;
-            ++p;
-            space();
+            const After after = afterValue(']');
+            if (after != After::Next)
+                return after == After::End;
             if (!skipValue())
                 return false;
         }
