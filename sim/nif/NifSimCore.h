@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "nif/NifTypes.h"
 
@@ -40,6 +41,9 @@ public:
 private:
     std::string m_fn;
     std::string m_args;
+    std::vector<std::string> m_texts;
+    std::vector<long long> m_ints;
+    int m_reqID = -1;
 };
 
 // Registers a notification callback of any type under `fn`, as the service's
