@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iomanip>
 #include <map>
 #include <sstream>
 #include <string>
@@ -298,7 +299,8 @@ std::string machine(const json &context)
     std::ostringstream out;
     out << cpuModel() << ", " << context.value("num_cpus", 0) << " CPUs";
     if (context.contains("load_avg") && context["load_avg"].is_array() && !context["load_avg"].empty())
-        out << ", load average " << context["load_avg"][0].get<double>() << " at the start";
+        out << ", load average " << std::fixed << std::setprecision(1) << context["load_avg"][0].get<double>()
+            << " at the start";
     out << " (host " << context.value("host_name", "?") << ")";
     return out.str();
 }
@@ -349,7 +351,8 @@ int main(int argc, char **argv)
             << "- Date: " << results.context.value("date", "?") << "\n"
             << "- Machine: " << machine(results.context) << "\n"
             << "- Each value is the median of the run's repetitions, interleaved at random; every ratio is taken "
-               "within that one run. The product's log lines went to standard output (a file).\n\n"
+               "within that one run.\n"
+            << "- The product's log lines went to standard output, a pipe whose reader keeps the last 4 MB.\n\n"
             << "| path | product | floor | ratio | goal | |\n|---|---|---|---|---|---|\n";
         for (const Line &l : lines)
             out << "| " << l.path << " | " << l.product << " | " << l.floor << " | " << l.ratio << " | " << l.goal

@@ -99,6 +99,16 @@ private:
 
     static bool digit(unsigned char c) { return c >= '0' && c <= '9'; }
 
+    // One digit or more.
+    bool digits()
+    {
+        if (!digit(*p))
+            return false;
+        while (digit(*p))
+            ++p;
+        return true;
+    }
+
     bool number(Number &out)
     {
         const unsigned char *start = p;
@@ -107,28 +117,21 @@ private:
             ++p;
         if (*p == '0')
             ++p;
-        else if (*p >= '1' && *p <= '9')
-            while (digit(*p))
-                ++p;
-        else
+        else if (!digits())
             return false;
         bool fraction = false;
         if (*p == '.') {
             ++p;
-            if (!digit(*p))
+            if (!digits())
                 return false;
-            while (digit(*p))
-                ++p;
             fraction = true;
         }
         if (*p == 'e' || *p == 'E') {
             ++p;
             if (*p == '+' || *p == '-')
                 ++p;
-            if (!digit(*p))
+            if (!digits())
                 return false;
-            while (digit(*p))
-                ++p;
             fraction = true;
         }
         const char *first = reinterpret_cast<const char *>(start);
