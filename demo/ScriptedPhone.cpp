@@ -131,6 +131,12 @@ const ScriptedPhone::EventKind ScriptedPhone::kEvents[] = {
     {"upgradeCheck", {"has", "version"}, &ScriptedPhone::upgradeCheck},
     {"upgradeProgress", {"version", "progress"}, &ScriptedPhone::upgradeProgress},
     {"downloadFinished", {"version"}, &ScriptedPhone::downloadFinished},
+    {"places", {"files"}, &ScriptedPhone::places},
+    {"placePage", {}, &ScriptedPhone::placePage},
+    {"kinds", {"which", "kinds"}, &ScriptedPhone::kinds},
+    {"cities", {"cities"}, &ScriptedPhone::cities},
+    {"districts", {"lists"}, &ScriptedPhone::districts},
+    {"searchDist", {"name", "code"}, &ScriptedPhone::searchDist},
     // Steps for the head unit: open a screen, write a screenshot, call a function of the
     // head unit's QML, press a key.
     {"screen", {"name"}, &ScriptedPhone::hostEvent},
@@ -605,9 +611,8 @@ void ScriptedPhone::arrive(const QJsonObject &s)
 
 void ScriptedPhone::pickName(const QJsonObject &s)
 {
-    char name[NIF_MAP_PICKUP_NAME_SIZE];
-    putText(name, textOf(s, "name"));
-    notify<NIF_Map_PickUpNameCB>("NIF_Map_PlugInPickUpNotify", name);
+    QByteArray name = textOf(s, "name").toUtf8();   // NUL-terminated, as the phone sends it
+    notify<NIF_Map_PickUpNameCB>("NIF_Map_PlugInPickUpNotify", name.data());
 }
 
 void ScriptedPhone::carAngle(const QJsonObject &s)
@@ -641,6 +646,132 @@ void ScriptedPhone::downloadFinished(const QJsonObject &s)
     putText(version, textOf(s, "version"));
     notify<NIF_Ver_DownloadFinishNotifyCB>("NIF_Ver_PlugInUpgradePkgDownloadFinishNotify", intOf(s, "kind", 3),
                                            version, unsigned(intOf(s, "size")));
+}
+
+// ---- place search and districts ----
+
+namespace {
+
+// Results of a search are sent in pages of this many.
+constexpr int kPlacePage = 20;
+
+// What a step chooses by a call's text argument: the entry under "key" in `table`, or "*".
+QJsonValue byKey(const QJsonObject &s, const char *table)
+{
+    const QJsonObject t = s.value(QLatin1String(table)).toObject();
+    const QString key = textOf(s, "keyword");
+    return t.contains(key) ? t.value(key) : t.value(QStringLiteral("*"));
+}
+
+// A list of [name, code] pairs as the phone's category, city or district level entries.
+std::vector<KindEntry> kindEntries(const QJsonArray &list)
+{
+    std::vector<KindEntry> entries(std::size_t(list.size()));
+    for (int i = 0; i < list.size(); ++i) {
+        std::memset(&entries[i], 0, sizeof entries[i]);
+        putText(entries[i].acName, list[i].toArray().at(0).toString());
+        entries[i].iCode = list[i].toArray().at(1).toInt();
+    }
+    return entries;
+}
+
+} // namespace
+
+// {"event": "places", "keyword": "{0}", "files": {"keyword": "search/x.json", "*": "search/none.json"}}:
+// the results of a search (a file holding a JSON array of places {name, address, tel, distance,
+// lon, lat}, chosen by the keyword); the first page of 20 goes to the head unit with the total.
+void ScriptedPhone::places(const QJsonObject &s)
+{
+    const QString file = byKey(s, "files").toString();
+    const QByteArray bytes = file.isEmpty() ? QByteArray() : readDataFile(file, true);
+    if (file.isEmpty())
+        report(QStringLiteral("places step: no file for \"%1\"").arg(textOf(s, "keyword")));
+    m_places = QJsonDocument::fromJson(bytes).array();
+    sendPlaces(0);
+}
+
+// {"event": "placePage", "start": "{#1}"}: a page of the last search's results from result
+// `start` on (without "start": the page after the last one sent).
+void ScriptedPhone::placePage(const QJsonObject &s)
+{
+    sendPlaces(intOf(s, "start", m_placesSent));
+}
+
+void ScriptedPhone::sendPlaces(int first)
+{
+    const int total = m_places.size();
+    first = std::clamp(first, 0, total);
+    const int count = std::min(total - first, kPlacePage);
+    std::vector<PoiEntry> entries(std::size_t(std::max(count, 1)));
+    for (int i = 0; i < count; ++i) {
+        const QJsonObject p = m_places[first + i].toObject();
+        PoiEntry &e = entries[std::size_t(i)];
+        std::memset(&e, 0, sizeof e);
+        putText(e.acName, textOf(p, "name"));
+        putText(e.acAddress, textOf(p, "address"));
+        putText(e.acTel, textOf(p, "tel"));
+        e.iDistance = intOf(p, "distance");
+        e.iLon = intOf(p, "lon");
+        e.iLat = intOf(p, "lat");
+    }
+    tagNIF_PoiResult_t page{entries.data(), count, total, 0};
+    m_placesSent = first + count;
+    notify<NIF_Poi_SrchFinishCB>("NIF_Poi_PlugInSrchFinishNotify", 1, &page);
+}
+
+// {"event": "kinds", "which": "quick" | "big" | "middle", "kinds": [["Fuel", 101], ...]}
+void ScriptedPhone::kinds(const QJsonObject &s)
+{
+    static const std::pair<const char *, const char *> kLists[] = {
+        {"quick", "NIF_Poi_PlugInGetQuickKindNotify"},
+        {"big", "NIF_Poi_PlugInGetBigKindNotify"},
+        {"middle", "NIF_Poi_PlugInGetMiddleKindNotify"},
+    };
+    const QString which = textOf(s, "which");
+    for (const auto &[name, registration] : kLists) {
+        if (which != QLatin1String(name))
+            continue;
+        std::vector<KindEntry> entries = kindEntries(s.value(QLatin1String("kinds")).toArray());
+        tagNIF_PoiKindList_t list{int(entries.size()), entries.data()};
+        notify<NIF_Poi_KindListCB>(registration, &list);
+        return;
+    }
+    report(QStringLiteral("kinds step: \"which\" is not quick, big or middle"));
+}
+
+// {"event": "cities", "cities": [["Shenyang", 2101], ...]}: the nationwide city list.
+void ScriptedPhone::cities(const QJsonObject &s)
+{
+    std::vector<KindEntry> entries = kindEntries(s.value(QLatin1String("cities")).toArray());
+    tagNIF_DistList_t list{int(entries.size()), entries.data()};
+    notify<NIF_Poi_NationwideCityCB>("NIF_Poi_PlugInGetNationwideCityNotify", &list);
+}
+
+// {"event": "districts", "keyword": "{0}", "lists": {"keyword": [[[name, code] x 3], ...], "*": []}}:
+// a district search's result, each entry its three levels (a code of 0: no such level).
+void ScriptedPhone::districts(const QJsonObject &s)
+{
+    const QJsonArray found = byKey(s, "lists").toArray();
+    std::vector<SrchDistEntry> entries(std::size_t(std::max<int>(found.size(), 1)));
+    for (int i = 0; i < found.size(); ++i) {
+        const std::vector<KindEntry> levels = kindEntries(found[i].toArray());
+        std::memset(&entries[std::size_t(i)], 0, sizeof(SrchDistEntry));
+        for (std::size_t l = 0; l < levels.size() && l < 3; ++l)
+            entries[std::size_t(i)].stLevel[l] = levels[l];
+    }
+    tagNIF_SrchDistList_t list{int(found.size()), entries.data()};
+    notify<NIF_Poi_SrchDistCB>("NIF_Poi_PlugInSrchDistInfoNotify", &list);
+}
+
+// {"event": "searchDist", "name": "Shenyang", "code": 210100, "vehicle": 0}: the district the
+// phone reports as the search district (or, with "vehicle": 1, as the car's).
+void ScriptedPhone::searchDist(const QJsonObject &s)
+{
+    KindEntry dist;
+    std::memset(&dist, 0, sizeof dist);
+    putText(dist.acName, textOf(s, "name"));
+    dist.iCode = intOf(s, "code");
+    nifsim::setRecord(intOf(s, "vehicle") ? "NIF_Poi_GetVehicleDist" : "NIF_Poi_GetSearchDist", dist);
 }
 
 void ScriptedPhone::hostEvent(const QJsonObject &s)

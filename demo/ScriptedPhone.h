@@ -123,6 +123,14 @@ private:
     void upgradeProgress(const QJsonObject &s);
     void downloadFinished(const QJsonObject &s);
     void hostEvent(const QJsonObject &s);
+    // place search and districts
+    void places(const QJsonObject &s);
+    void placePage(const QJsonObject &s);
+    void kinds(const QJsonObject &s);
+    void cities(const QJsonObject &s);
+    void districts(const QJsonObject &s);
+    void searchDist(const QJsonObject &s);
+    void sendPlaces(int first);
 
     static const EventKind kEvents[];
 
@@ -144,4 +152,8 @@ private:
     // Phone-thread state: the guide points of the route, the junction pictures read so far.
     QJsonArray m_points;
     QHash<QString, QByteArray> m_pictures;
+    // Phone-thread state of the place search: the results of the last search and how many of
+    // them have been sent.
+    QJsonArray m_places;
+    int m_placesSent = 0;
 };

@@ -4,7 +4,8 @@ import QtQuick 2.15
 // then the screen itself. Everything is laid out for 1280 x 720 and scaled to fit the space
 // given, so the screens stay whole at 800 x 480 too.
 //
-// Screens: one row of `screens` below and one file in screens/. Every screen is made once and
+// Screens: one row of `screens` below and one file in screens/ (`home: false`: no home tile, the
+// screen is opened from another one). Every screen is made once and
 // lives as long as the head unit, so it follows the controller's signals while hidden; it is
 // visible while on top and gets `unit`, this item, to open screens and show prompts.
 // Keys: 1..9 open the screen of that row, Escape, Backspace or Back return, Home goes home.
@@ -18,7 +19,10 @@ FocusScope {
         { name: "map", title: "Map", app: "", file: "screens/MapState.qml" },
         { name: "weather", title: "Weather", app: "Weather", file: "screens/Weather.qml" },
         { name: "cities", title: "Cities", app: "", file: "screens/Cities.qml" },
-        { name: "link", title: "Link", app: "", file: "screens/Link.qml" }
+        { name: "link", title: "Link", app: "", file: "screens/Link.qml" },
+        { name: "search", title: "Search", app: "", file: "screens/Search.qml" },
+        { name: "preview", title: "Result", app: "", file: "screens/Preview.qml", home: false },
+        { name: "district", title: "District", app: "", file: "screens/District.qml", home: false }
     ]
     property string current: "home"
     property var trail: []
@@ -62,6 +66,12 @@ FocusScope {
     function deleteCity(index) { screen("cities").remove(Number(index)) }
     function showCity(index) { screen("weather").showCity(Number(index)) }
     function checkUpgrade() { screen("link").checkUpgrade() }
+    function searchPlaces(keyword) { screen("search").searchKeyword(keyword) }
+    function morePlaces() { screen("search").more() }
+    function previewPlace(index) { screen("search").choose(Number(index)) }
+    function stepPreview(itype) { screen("preview").step(Number(itype)) }
+    function searchDistricts(keyword) { screen("district").searchDistricts(keyword) }
+    function pickDistrict(index) { screen("district").pickDistrict(Number(index)) }
 
     Keys.onPressed: {
         if (event.key === Qt.Key_Escape || event.key === Qt.Key_Backspace || event.key === Qt.Key_Back) {

@@ -46,7 +46,7 @@ Item {
         x: 40; y: 216
         spacing: 16
         Repeater {
-            model: home.unit ? home.unit.screens.filter(function (s) { return s.app === "" }) : []
+            model: home.unit ? home.unit.screens.filter(function (s) { return s.app === "" && s.home !== false }) : []
             Tile {
                 color: "#34495e"
                 title: modelData.title

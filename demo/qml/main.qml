@@ -28,6 +28,12 @@ Window {
     function deleteCity(index) { headUnitScreen.deleteCity(index) }
     function showCity(index) { headUnitScreen.showCity(index) }
     function checkUpgrade() { headUnitScreen.checkUpgrade() }
+    function searchPlaces(keyword) { headUnitScreen.searchPlaces(keyword) }
+    function morePlaces() { headUnitScreen.morePlaces() }
+    function previewPlace(index) { headUnitScreen.previewPlace(index) }
+    function stepPreview(itype) { headUnitScreen.stepPreview(itype) }
+    function searchDistricts(keyword) { headUnitScreen.searchDistricts(keyword) }
+    function pickDistrict(index) { headUnitScreen.pickDistrict(index) }
     function setSize(size) {
         var wh = String(size).split("x")
         headUnitWindow.width = Number(wh[0])

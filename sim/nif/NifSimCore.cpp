@@ -1,4 +1,5 @@
 #include "NifSimCore.h"
+#include "NIF.h"
 #include "NifSim.h"
 
 #include <cinttypes>
@@ -69,6 +70,13 @@ bool deliver(int reqID, const char *json, std::size_t len)
 } // namespace
 
 namespace nifsim::core {
+
+std::string summary(const NaviPos *pos)
+{
+    if (!pos)
+        return "null";
+    return "{iLon=" + std::to_string(pos->iLon) + ", iLat=" + std::to_string(pos->iLat) + "}";
+}
 
 Call::Call(const char *fn) : m_fn(fn) {}
 

@@ -35,6 +35,10 @@ expected=(
   "weather-cities.png|Saved cities|Hot cities|Search|2 found|101070201"
   "weather-cities-added.png|101070201|101210101|101020100"
   "weather-city-3.png|city 3 of 3|18°C|AQI 41|PM2.5 22|15 ~ 21"
+  "search.png|Keyword|Fuel Station 1|Fuel Station 7|10 Quay Road|14 Maple Avenue|45 results listed|More"
+  "search-preview.png|Result 1, map shown with a marker|Harbour Tower|1 Harbour Stre|et, Hunnan Dis|024-8800-1000|024-8800-2000"
+  "search-preview-next.png|Result 2, map shown with a marker|Harbour Tower|Car Park|024-8800-1001"
+  "district.png|Search district: Heping - Shenyang - Liaoning|Beijing|Shanghai|2 found|210102|120101"
   "home-800x480.png|Phone link|phone not connected|Route|Cities"
 )
 squeeze() { tr -d ' \t\n' | tr '[:upper:]' '[:lower:]' | tr 'oil' '011'; }

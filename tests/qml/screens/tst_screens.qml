@@ -30,7 +30,7 @@ Item {
             compare(unit.current, "home")
             // Back on the home screen stays there; a digit without a screen does nothing.
             keyClick(Qt.Key_Escape)
-            keyClick(Qt.Key_9)
+            keyClick(Qt.Key_0)
             compare(unit.current, "home")
             keyClick(Qt.Key_6)
             keyClick(Qt.Key_2)
@@ -72,7 +72,7 @@ Item {
 
         function test_everyScreenFitsTheDisplay_data() {
             var rows = []
-            var names = ["home", "guidance", "route", "map", "weather", "cities", "link"]
+            var names = ["home", "guidance", "route", "map", "weather", "cities", "link", "search", "preview", "district"]
             for (var i = 0; i < names.length; ++i) {
                 rows.push({ tag: names[i] + " 1280x720", screen: names[i], w: 1280, h: 720 })
                 rows.push({ tag: names[i] + " 800x480", screen: names[i], w: 800, h: 480 })
