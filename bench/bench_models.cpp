@@ -112,4 +112,73 @@ void nationwideCitysFloor(benchmark::State &state)
 }
 BENCHMARK(nationwideCitysFloor)->Name("model_nationwide_citys_404/floor");
 
+// ---- navigation: a keyword search's 101 results, entered page by page (20 a page) as their
+// answers come: name, distance, longitude, latitude, address, 15 characters each ----
+
+constexpr int kResults = PoiResultStore::iCapacity;
+constexpr int kPages = (kResults + PoiResultStore::iPageSize - 1) / PoiResultStore::iPageSize;
+
+void fillResults(PoiResultStore &store)
+{
+    for (int i = 0; i < kResults; ++i) {
+        PoiEntry &e = store.astEntry[i];
+        std::snprintf(e.acName, sizeof e.acName, "沈阳北站 %d号出口", i);
+        std::snprintf(e.acAddress, sizeof e.acAddress, "辽宁省沈阳市沈河区北站路%d号", 100 + i);
+        e.iDistance = 300 + i * 97;
+        e.iLon = 123430000 + i;
+        e.iLat = 41800000 + i;
+    }
+}
+
+// Entries of page `page` as the store holds them once its answer is in.
+int pageCount(int page)
+{
+    return PoiResultStore::spanOf(page, PoiResultStore::iPageSize).iCount;
+}
+
+void searchResultsProduct(benchmark::State &state)
+{
+    CALLib_Tavrel *lib = CALLib_Tavrel::instance();
+    fillResults(lib->stSrchRslt);
+    lib->iCrossRoadIndex = -1;
+    for (auto _ : state) {
+        for (int page = 0; page < kPages; ++page) {
+            lib->stSrchRslt.iCount = pageCount(page);   // the page's answer is in
+            lib->iSrchRsltPage = page;
+            tavrelbench::keep(lib->getComListModel());
+        }
+    }
+    if (lib->getComListModel()->rowCount() != kResults)
+        state.SkipWithError("the model does not hold every result");
+}
+BENCHMARK(searchResultsProduct)->Name("model_search_results_101/product");
+
+void searchResultsFloor(benchmark::State &state)
+{
+    constexpr int kWidth = 15;
+    static PoiResultStore store;
+    fillResults(store);
+    CListModel model(5);
+    for (auto _ : state) {
+        for (int page = 0; page < kPages; ++page) {
+            if (page == 0)
+                model.removeAll();
+            const int first = page * PoiResultStore::iPageSize;
+            for (int i = first; i < first + pageCount(page); ++i) {
+                const PoiEntry &entry = store.astEntry[i];
+                const QString cells[] = {tavrel::fixedText(entry.acName), CALLib_Tavrel::distanceText(entry.iDistance),
+                                         QString::number(entry.iLon), QString::number(entry.iLat),
+                                         tavrel::fixedText(entry.acAddress)};
+                auto *item = new CListItem;
+                for (const QString &cell : cells)
+                    item->pushData(DATA_TYPE_STRING, cell.utf16(), kWidth);
+                model.addItem(item);
+            }
+        }
+    }
+    if (model.rowCount() != kResults)
+        state.SkipWithError("the model does not hold every result");
+}
+BENCHMARK(searchResultsFloor)->Name("model_search_results_101/floor");
+
 } // namespace
