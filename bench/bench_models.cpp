@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "BenchData.h"
 #include "BenchMain.h"
 #include "FixedText.h"
+#include "NifSim.h"
 #include "WeatherLib_Tavrel.h"
 #include "hmi/ListModel.h"
 #include "q51tmsg.h"
@@ -180,5 +182,110 @@ void searchResultsFloor(benchmark::State &state)
         state.SkipWithError("the model does not hold every result");
 }
 BENCHMARK(searchResultsFloor)->Name("model_search_results_101/floor");
+
+// ---- navigation: the user's 100 marks (name, id; the count asked of the phone-link service
+// each time) and the 50 history destinations (name, id, date) ----
+
+constexpr int kMarks = 100;
+constexpr int kHistory = 50;
+
+std::vector<MarkEntry> marks()
+{
+    std::vector<MarkEntry> entries(kMarks);
+    for (int i = 0; i < kMarks; ++i) {
+        entries[i].iId = 1000 + i;
+        std::snprintf(entries[i].acName, sizeof entries[i].acName, "收藏点 %d 中街", i);
+    }
+    return entries;
+}
+
+std::vector<HistoryDestEntry> history()
+{
+    std::vector<HistoryDestEntry> entries(kHistory);
+    for (int i = 0; i < kHistory; ++i) {
+        entries[i].iId = 500 + i;
+        std::snprintf(entries[i].acName, sizeof entries[i].acName, "目的地 %d 号", i);
+        std::snprintf(entries[i].acTime, sizeof entries[i].acTime, "2024-05-%02d 10:%02d", 1 + i % 28, i);
+    }
+    return entries;
+}
+
+// The service's call log grows with every call: emptied now and then, alike for both sides.
+void trimCallLog(long iteration)
+{
+    if ((iteration & 1023) == 0)
+        nifsim::clearLog();
+}
+
+void marksProduct(benchmark::State &state)
+{
+    const std::vector<MarkEntry> entries = marks();
+    CALLib_Tavrel *lib = CALLib_Tavrel::instance();
+    lib->stUserMark.assign(entries.data(), kMarks);
+    nifsim::setResult("NIF_Poi_GetUserMarkCount", kMarks);
+    long n = 0;
+    for (auto _ : state) {
+        trimCallLog(++n);
+        tavrelbench::keep(lib->getUserMarkListModel());
+    }
+    if (lib->getUserMarkListModel()->rowCount() != kMarks)
+        state.SkipWithError("the model does not hold every mark");
+}
+BENCHMARK(marksProduct)->Name("model_marks_100/product");
+
+void marksFloor(benchmark::State &state)
+{
+    const std::vector<MarkEntry> entries = marks();
+    nifsim::setResult("NIF_Poi_GetUserMarkCount", kMarks);
+    CListModel model(2);
+    long n = 0;
+    for (auto _ : state) {
+        trimCallLog(++n);
+        const int rows = std::min(NIF_Poi_GetUserMarkCount(), kMarks);
+        model.removeAll();
+        for (int i = 0; i < rows; ++i) {
+            const QString cells[] = {tavrel::fixedText(entries[i].acName), QString::number(entries[i].iId)};
+            auto *item = new CListItem;
+            for (const QString &cell : cells)
+                item->pushData(DATA_TYPE_STRING, cell.utf16(), cell.size());
+            model.addItem(item);
+        }
+    }
+    if (model.rowCount() != kMarks)
+        state.SkipWithError("the model does not hold every mark");
+}
+BENCHMARK(marksFloor)->Name("model_marks_100/floor");
+
+void historyProduct(benchmark::State &state)
+{
+    const std::vector<HistoryDestEntry> entries = history();
+    CALLib_Tavrel *lib = CALLib_Tavrel::instance();
+    lib->stHistoryDest.assign(entries.data(), kHistory);
+    for (auto _ : state)
+        tavrelbench::keep(lib->getHistoryListModel());
+    if (lib->getHistoryListModel()->rowCount() != kHistory)
+        state.SkipWithError("the model does not hold every destination");
+}
+BENCHMARK(historyProduct)->Name("model_history_50/product");
+
+void historyFloor(benchmark::State &state)
+{
+    const std::vector<HistoryDestEntry> entries = history();
+    CListModel model(3);
+    for (auto _ : state) {
+        model.removeAll();
+        for (const HistoryDestEntry &entry : entries) {
+            const QString cells[] = {tavrel::fixedText(entry.acName), QString::number(entry.iId),
+                                     CALLib_Tavrel::historyDateText(tavrel::fixedText(entry.acTime))};
+            auto *item = new CListItem;
+            for (const QString &cell : cells)
+                item->pushData(DATA_TYPE_STRING, cell.utf16(), cell.size());
+            model.addItem(item);
+        }
+    }
+    if (model.rowCount() != kHistory)
+        state.SkipWithError("the model does not hold every destination");
+}
+BENCHMARK(historyFloor)->Name("model_history_50/floor");
 
 } // namespace
