@@ -415,8 +415,12 @@ bool ScriptedPhone::play(const QVariantMap &step, int afterMs)
     return playStep(s, QStringLiteral("step"));
 }
 
+// The timeline's pauses are stretched by TAVREL_TIMELINE_SCALE (1 when unset; CI sets it for the
+// emulated build, where the head unit runs several times slower): every shot then still finds
+// on screen what the steps before it led to. The phone's own answer times are not stretched.
 void ScriptedPhone::playTimeline()
 {
+    const int scale = std::clamp(qEnvironmentVariableIntValue("TAVREL_TIMELINE_SCALE"), 1, 10);
     const QString name = QStringLiteral("timeline.jsonl");
     const QByteArray bytes = readDataFile(name, false);
     int at = 0;
@@ -438,7 +442,7 @@ void ScriptedPhone::playTimeline()
         QJsonObject step = doc.object();
         if (!checkStep(step, where))
             continue;
-        at += std::max(0, intOf(step, "after"));
+        at += std::max(0, intOf(step, "after")) * scale;
         step.insert(QStringLiteral("after"), at);
         playStep(step, where);
     }

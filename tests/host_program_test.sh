@@ -13,8 +13,11 @@ mkdir -p "$root/qml_link" "$root/runtime"
 chmod 700 "$root/runtime"
 printf 'version=1.0.3\n' > "$root/qml_link/version.ini"
 export TAVREL_ROOT="$root" XDG_RUNTIME_DIR="$root/runtime" QT_QUICK_BACKEND=software QT_QPA_PLATFORM=xcb
+# TAVREL_EMULATOR (set by ctest) runs the program under emulation in a cross build; it is
+# split into words on purpose.
+# shellcheck disable=SC2086
 timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" \
-    "$host" --library "$lib" --screenshot "$shot" --quit-after-screenshot --vin LSVAU2180N2183294 >"$log" 2>&1 || {
+    ${TAVREL_EMULATOR:-} "$host" --library "$lib" --screenshot "$shot" --quit-after-screenshot --vin LSVAU2180N2183294 >"$log" 2>&1 || {
     echo "host program failed:"; cat "$log"; exit 1; }
 cat "$log"
 fail() { echo "FAILED: $*"; exit 1; }

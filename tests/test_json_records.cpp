@@ -310,14 +310,19 @@ const Field *fieldOnWord(const Schema &schema, int w, const Field **countedList)
     return field;
 }
 
+// A number the pointer-sized word cannot hold (32 bits on the head unit) is 0.
 long long expectedInt(const nlohmann::json &v)
 {
     if (v.is_number_unsigned())
         return v.get<unsigned long long>() <= INTPTR_MAX ? static_cast<long long>(v.get<unsigned long long>()) : 0;
-    if (v.is_number_integer())
-        return v.get<long long>();
-    if (v.is_number())
-        return v.get<double>() > -9.3e18 && v.get<double>() < 9.2e18 ? static_cast<long long>(v.get<double>()) : 0;
+    if (v.is_number_integer()) {
+        const long long i = v.get<long long>();
+        return i >= INTPTR_MIN && i <= INTPTR_MAX ? i : 0;
+    }
+    if (v.is_number()) {
+        const double d = v.get<double>();
+        return d > static_cast<double>(INTPTR_MIN) - 1.0 && d < static_cast<double>(INTPTR_MAX) ? static_cast<long long>(d) : 0;
+    }
     if (v.is_boolean())
         return v.get<bool>();
     if (v.is_string())
