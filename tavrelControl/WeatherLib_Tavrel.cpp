@@ -42,6 +42,13 @@ int cityCount(const void *record)
     return count <= 0 ? 0 : (count < held ? static_cast<int>(count) : held);
 }
 
+// A code is what follows the last comma of a saved line, so a code holding a comma could not
+// be read back: such a city is not saved.
+bool isSavableCode(const QString &code)
+{
+    return !code.contains(QLatin1Char(','));
+}
+
 const void *city(const void *record, int index)
 {
     return q51t_item(q51t_items(record, kCitysWord), index, kCityWords);
@@ -131,6 +138,8 @@ CListModel *WeatherLib_Tavrel::GetCitysListModel()
 
 void WeatherLib_Tavrel::saveWeathersListModel(QString name, QString code)
 {
+    if (!isSavableCode(code))
+        return;
     tavrel::appendTextRow(pWeathersListModel, {name, code});
     addCitysToDisk();
 }
@@ -150,15 +159,16 @@ void WeatherLib_Tavrel::saveCurrentCity()
 {
     if (!pCitysRecord)
         return;
-    if (cityCount(pCitysRecord) > 0) {
-        const void *first = city(pCitysRecord, 0);
+    const void *first = cityCount(pCitysRecord) > 0 ? city(pCitysRecord, 0) : nullptr;
+    if (first && isSavableCode(tavrel::recordText(first, kCityCode))) {
         tavrel::setModelCell(pWeathersListModel, 0, 0, tavrel::recordText(first, kCityName));
         tavrel::setModelCell(pWeathersListModel, 0, 1, tavrel::recordText(first, kCityCode));
         tavrel::releaseRecord(pCitysRecord);
         addCitysToDisk();
         return;
     }
-    // An answer without cities leaves row 0 as it is; it is no search result to show either.
+    // An answer without a city to save leaves row 0 as it is; it is no search result to show
+    // either.
     tavrel::releaseRecord(pCitysRecord);
 }
 
@@ -191,9 +201,12 @@ void WeatherLib_Tavrel::loadCitysFromDisk()
         return;
     QTextStream in(&file);
     in.setCodec("UTF-8");
+    // A line is the name, a comma and the code; the name may hold commas itself, the code never
+    // does, so the line is cut at its last comma. A line without a comma is no city.
     for (int line = 0; line < kMaxSavedCitys && !in.atEnd(); ++line) {
-        const QStringList parts = in.readLine().split(QLatin1Char(','), Qt::KeepEmptyParts);
-        if (parts.size() == 2)
-            tavrel::appendTextRow(pWeathersListModel, parts);
+        const QString text = in.readLine();
+        const int comma = text.lastIndexOf(QLatin1Char(','));
+        if (comma >= 0)
+            tavrel::appendTextRow(pWeathersListModel, {text.left(comma), text.mid(comma + 1)});
     }
 }
