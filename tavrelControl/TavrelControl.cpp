@@ -12,6 +12,7 @@
 #include "ControllerThread.h"
 #include "HimalayanLib_Tavrel.h"
 #include "NewsLib_Tavrel.h"
+#include "SavedFiles.h"
 #include "SystemPaths.h"
 #include "TavrelImage.h"
 #include "TavrelImage2.h"
@@ -30,6 +31,7 @@ static const char *const kLinkProcess = "app-Kesto-Link";
 CTavrelControl::CTavrelControl()
 {
     tavrel::setControllerThreadAnchor(this);
+    tavrel::removeRewriteLeftovers();
 
     const QByteArray confPath = tavrel::systemPathBytes("hmi_system.conf");
     CHmiBackUp::openConfigFile(&pConfigFile, confPath.constData(), system_def_content);

@@ -19,7 +19,6 @@ int iClickIndex = 0;
 
 namespace {
 
-const char *const kCitySaveFile = "/var/cache/weatherCitySaveList";
 const char *const kDefaultCityName = "沈阳";
 const char *const kDefaultCityCode = "CN101070101";
 
@@ -191,12 +190,12 @@ void WeatherLib_Tavrel::addCitysToDisk()
         for (int row = 0; row < rows; ++row)
             out << cell(row, 0) << ',' << cell(row, 1) << '\n';
     }
-    tavrel::rewriteFile(tavrel::systemPath(kCitySaveFile), content);   // file errors are ignored
+    tavrel::rewriteFile(tavrel::systemPath(tavrel::kSavedCityListFile), content);   // file errors are ignored
 }
 
 void WeatherLib_Tavrel::loadCitysFromDisk()
 {
-    QFile file(tavrel::systemPath(kCitySaveFile));
+    QFile file(tavrel::systemPath(tavrel::kSavedCityListFile));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
     QTextStream in(&file);
