@@ -9,6 +9,7 @@ packages=(
   qml-module-qtquick2 qml-module-qtquick-window2
   libqrencode-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   zbar-tools xvfb xauth
   fonts-dejavu-core fonts-wqy-zenhei
 )
