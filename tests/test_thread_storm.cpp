@@ -2,6 +2,7 @@
 // host sends messages, and the controller's thread meanwhile makes requests, reads the models,
 // calls getters and paints both display items. Built with ThreadSanitizer (TAVREL_TSAN=ON) any
 // data race fails the run; in every build no handed-over work may be lost.
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -186,4 +187,29 @@ TEST_F(ThreadStormTest, CallbacksFromManyThreadsAreAllHandedOverAndNothingRaces)
     EXPECT_EQ(laneSignals.count(), lanesFired.load() + laneShows);
     // Host messages arrive in order: the VIN is the last one sent.
     EXPECT_STREQ(acVINID, "LFINALVIN000001");
+}
+
+// The controller's thread takes the handed-over work straight from its queue, without waiting
+// in the event loop: nothing but the hand-off itself orders the service thread's copy before
+// its use (a ThreadSanitizer build reports a race here unless the hand-off says so).
+TEST_F(ThreadStormTest, WorkTakenStraightFromTheQueueSeesWhatTheServiceThreadCopied)
+{
+    QSignalSpy laneSignals(s_control, &CTavrelControl::signal_UpdateLaneInfo);
+    constexpr int kLanes = 2000;
+    std::atomic<int> fired{0};
+    std::thread service([&] {
+        for (int i = 0; i < kLanes; ++i) {
+            tagNIF_LaneData_t lane{};
+            lane.iLaneFlag = 1;
+            lane.iLaneCnt = 1 + i % 7;
+            nifsim::fire<LaneFn>("NIF_Gid_PlugInLaneNotify", nullptr, &lane);
+            ++fired;
+        }
+    });
+    while (laneSignals.count() < kLanes)
+        QCoreApplication::sendPostedEvents();
+    service.join();
+    EXPECT_EQ(laneSignals.count(), kLanes);
+    // The last lane record arrived whole.
+    EXPECT_EQ(laneSignals.last().at(1).toInt(), 1 + (kLanes - 1) % 7);
 }
