@@ -1,12 +1,13 @@
 /* JSON message library: turns the phone's JSON answers into records of fixed kinds.
  *
- * A record is an array of pointer-sized words. Word i of a record holds, as its kind defines:
+ * A record has a fixed layout per kind: a sequence of pointer-sized words, each
  *  - a pointer to NUL-terminated UTF-8 text (null when the answer lacks the field),
- *  - an integer (0 when the answer lacks the field), or
- *  - a pointer to an array of item records, each built the same way with a fixed number of
- *    words (null when the answer lacks the list). The number of items the array really holds
- *    is stored in the word just before the first item: read it with q51t_item_count(), never
- *    trust a count given elsewhere in the answer beyond it.
+ *  - an integer, or
+ *  - a pointer to an array of entry records, each laid out the same way with a fixed number of
+ *    words (or to a single entry).
+ * The kind says which word is which; the number of entries of an array is the integer in the
+ * count word the kind names. Nothing else about an array is known: no word outside the record
+ * and its entries may be read.
  * A record and everything it points to belongs to the caller until q51t_delete_json_msg(). */
 #pragma once
 
@@ -43,16 +44,11 @@ inline const q51t_word_t *q51t_items(const void *record, int word)
     return record ? reinterpret_cast<const q51t_word_t *>(static_cast<const q51t_word_t *>(record)[word]) : nullptr;
 }
 
-/* Number of item records in an item array (0 for a null array). */
-inline int q51t_item_count(const q51t_word_t *items)
+/* Entry `index` of an array of `count` entries (the count as the record's count word gives it)
+ * whose entries have `itemWords` words; null outside the array. */
+inline const void *q51t_item(const q51t_word_t *items, int index, int itemWords, intptr_t count)
 {
-    return items ? static_cast<int>(items[-1]) : 0;
-}
-
-/* Item `index` of an array whose items have `itemWords` words; null outside the array. */
-inline const void *q51t_item(const q51t_word_t *items, int index, int itemWords)
-{
-    if (!items || index < 0 || index >= q51t_item_count(items))
+    if (!items || index < 0 || index >= count)
         return nullptr;
     return items + static_cast<long>(index) * itemWords;
 }

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "FixedText.h"
+#include "ModelColumns.h"
 #include "ModelRows.h"
 #include "hmi/ListModel.h"
 
@@ -72,16 +73,16 @@ namespace {
 
 using tavrel::kOwnLength;
 
+// A kind list: the name and the code of every held entry, 15 characters each.
+const tavrel::ModelColumn kKindColumns[] = {
+    tavrel::ruleColumn([](const void *e) { return tavrel::fixedText(static_cast<const KindEntry *>(e)->acName); }, 15),
+    tavrel::ruleColumn([](const void *e) { return QString::number(static_cast<const KindEntry *>(e)->iCode); }, 15),
+};
+
 template <int N>
 void buildKindList(const EntryStore<KindEntry, N> &store, CListModel *model)
 {
-    if (!model)
-        return;
-    model->removeAll();
-    for (int i = 0; i < store.heldCount(); ++i) {
-        const KindEntry &entry = store.astEntry[i];
-        tavrel::appendRow(model, {{tavrel::fixedText(entry.acName), 15}, {QString::number(entry.iCode), 15}});
-    }
+    tavrel::buildModel(model, tavrel::structEntries(store.astEntry, store.heldCount()), kKindColumns, 2);
 }
 
 // Which levels of a district entry make its place text, by the levels present (bit i: level

@@ -1,25 +1,58 @@
 #include "ParsedRecords.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "q51tmsg.h"
 
 namespace tavrel {
 
-int keepParsedRecord(const char *json, int kind, void *&held, int resultCodeWord, int *libraryCode)
+namespace {
+
+struct StatusRuleRow {
+    StatusRule rule;
+    int (*status)(const void *record, int word);
+};
+
+const StatusRuleRow kStatusRules[] = {
+    {StatusRule::None, [](const void *, int) { return 0; }},
+    {StatusRule::MinusOneText,
+     [](const void *record, int word) {
+         const char *code = q51t_text(record, word);
+         return code && std::atoi(code) == -1 ? -2 : 0;
+     }},
+    {StatusRule::NonZeroText,
+     [](const void *record, int word) {
+         const char *code = q51t_text(record, word);
+         return code && std::atoi(code) != 0 ? -1 : 0;
+     }},
+    {StatusRule::IntegerCode, [](const void *record, int word) { return q51t_int(record, word) != 0 ? -1 : 0; }},
+};
+
+} // namespace
+
+int recordStatus(const void *record, StatusRule rule, int word)
+{
+    for (const StatusRuleRow &row : kStatusRules)
+        if (row.rule == rule)
+            return row.status(record, word);
+    return 0;
+}
+
+int keepParsedRecord(const char *json, const RecordKind &kind, void *&held, int *libraryCode)
 {
     void *fresh = nullptr;
-    const int code = q51t_parse_json_msg(json, &fresh, kind);
+    const int code = q51t_parse_json_msg(json, &fresh, kind.kind);
     if (libraryCode)
         *libraryCode = code;
-    if (code != 0 || !fresh)
+    if (code != 0 || !fresh) {
+        if (kind.failureLog)
+            std::printf(kind.failureLog, code);
         return ParseFailed;
+    }
     releaseRecord(held);
     held = fresh;
-    if (resultCodeWord == kNoResultCode)
-        return RecordKept;
-    const char *result = q51t_text(held, resultCodeWord);
-    return result && std::atoi(result) == -1 ? AnswerFailed : RecordKept;
+    return recordStatus(held, kind.status, kind.statusWord);
 }
 
 void releaseRecord(void *&held)
@@ -32,6 +65,14 @@ void releaseRecord(void *&held)
 QString recordText(const void *record, int word)
 {
     return QString::fromUtf8(q51t_text(record, word));
+}
+
+int recordCount(const void *record, const RecordKind &kind)
+{
+    if (!record || kind.countWord == kNoCount)
+        return 0;
+    const intptr_t count = q51t_int(record, kind.countWord);
+    return count <= 0 ? 0 : (count > 0x7fffffff ? 0x7fffffff : static_cast<int>(count));
 }
 
 } // namespace tavrel

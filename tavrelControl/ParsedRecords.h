@@ -2,19 +2,10 @@
 //
 // A feature library holds the newest record of each kind it parses in a plain `void *` member
 // (null while none is held). A fresh answer replaces the held record only when it parses; the
-// replaced record is released at once. Everything here runs on the controller's thread.
-//
-// The road of one answer, as every online feature walks it:
-//   1. the QML method takes an identifier (tavrel::takeRequestId) and makes the request with a
-//      callback of PhoneCallbacks.h;
-//   2. the callback only hands the text over: tavrel::postJsonAnswer(context, reqID, json, len,
-//      handler);
-//   3. the handler, on the controller's thread, starts with tavrel::answerPrologue and gets
-//      Current, Stale or Empty;
-//   4. for a current answer the feature library calls tavrel::keepParsedRecord for its kind;
-//   5. the handler emits the feature's end signal with the outcome; QML then reads the model
-//      property, which turns the held record into rows (tavrel::appendTextRow, ModelRows.h)
-//      and releases it.
+// replaced record is released at once. The feature library describes each of its kinds once,
+// as a RecordKind beside the word numbers of that kind, and hands the controller typed values
+// read from its records, never a record. Everything here runs on the controller's thread.
+// (The road an answer takes to get here is AnswerRoutes.h.)
 #pragma once
 
 #include <QByteArray>
@@ -26,23 +17,44 @@ namespace tavrel {
 enum ParseOutcome {
     RecordKept = 0,         // parsed; the answer reports success (or carries no result code)
     ParseFailed = -1,       // the text did not parse; the held record stays
-    AnswerFailed = -2,      // parsed and kept, but the answer's result code reads as -1
+    AnswerFailed = -2,      // parsed and kept, but the result code text reads as -1
 };
 
-// Word not read as a result code.
-constexpr int kNoResultCode = -1;
+// How a kind's result code is read, and what a parsed record then reports.
+enum class StatusRule {
+    None,               // no result code: 0
+    MinusOneText,       // a text word: -2 when it reads (atoi) as -1, else 0
+    NonZeroText,        // a text word: -1 when it reads as anything but 0, else 0 (no text: 0)
+    IntegerCode,        // an integer word: -1 when it is not 0, else 0
+};
+
+// The result a parsed record reports under `rule`, its code read from word `word`.
+int recordStatus(const void *record, StatusRule rule, int word);
+
+// One record kind, as its feature library describes it.
+struct RecordKind {
+    int kind;                 // kind number for q51t_parse_json_msg
+    StatusRule status;
+    int statusWord;           // word of the result code (unused with StatusRule::None)
+    int countWord;            // word of the record's entry count, or kNoCount
+    const char *failureLog;   // printf format logged with the library's code when parsing fails, or null
+};
+constexpr int kNoCount = -1;
 
 // Parses `json` as a record of `kind`. On success releases the record in `held`, keeps the new
-// one there, and checks the result code text in word `resultCodeWord` (unless kNoResultCode).
-// On failure `held` is left as it is. The library's own return value goes to `libraryCode`.
-int keepParsedRecord(const char *json, int kind, void *&held, int resultCodeWord,
-                     int *libraryCode = nullptr);
+// one there, and returns its status (recordStatus). On failure `held` is left as it is and
+// ParseFailed is returned. The library's own return value goes to `libraryCode`.
+int keepParsedRecord(const char *json, const RecordKind &kind, void *&held, int *libraryCode = nullptr);
 
 // Releases the held record, if any, and clears the member.
 void releaseRecord(void *&held);
 
-// Text word `word` of a record (or item record) as a QString, read as UTF-8; an absent record
-// or a null word gives an empty text.
+// Text word `word` of a record (or entry) as a QString, read as UTF-8; an absent record or a
+// null word gives an empty text.
 QString recordText(const void *record, int word);
+
+// Number of entries of a record, read from its count word: 0 without a record or a count word,
+// and for a count below 0.
+int recordCount(const void *record, const RecordKind &kind);
 
 } // namespace tavrel

@@ -30,8 +30,12 @@ void NIF_Ver_DownloadCompleteCB(void *context, int iProdKind, char *upgradeVerNo
 void NIF_Map_PickUpMapNameCB(void *context, char *name);
 void NIF_Map_UpdateCarAngleCB(void *context, int angle);
 
-// Last car heading reported by the phone. Controller's thread only.
-extern int iAngle;
+// Map view state. Controller's thread only.
+struct MapState {
+    int iAngle = 0;   // last car heading reported by the phone
+};
+extern MapState mapState;
+inline int &iAngle = mapState.iAngle;
 
 // ==== destination and route ====
 void NIF_Cus_GetDestAndViaInforCB(void *context, tagNIF_Dest_t *pstDest);
@@ -40,10 +44,17 @@ void NIF_Cus_GetRouteTimeAndDistanceCB(void *context, tagNIF_CusInfo_t *pstInfo)
 void NIF_Cus_StartRerouteCB(void *context);
 void NIF_Cus_EndRerouteCB(void *context);
 
-// Route state. Controller's thread only.
-extern int isCusStatus;               // 1 while a route calculation is under way
-extern unsigned short usCusCalcCond;  // selected calculation condition, 0..3
-extern int siFalseCount;              // failed results counted since the last reset
+// Route state, one struct so that a test resets it in one assignment (routeState = {}).
+// Controller's thread only.
+struct RouteState {
+    int isCusStatus = 0;               // 1 while a route calculation is under way
+    unsigned short usCusCalcCond = 0;  // selected calculation condition, 0..3
+    int siFalseCount = 0;              // failed results counted since the last reset
+};
+extern RouteState routeState;
+inline int &isCusStatus = routeState.isCusStatus;
+inline unsigned short &usCusCalcCond = routeState.usCusCalcCond;
+inline int &siFalseCount = routeState.siFalseCount;
 // (A route calculation also resets guidance state declared below: iGuideOffsetvalue, bLaneIsShow.)
 
 // ==== guidance, lanes, junction views and warnings ====
@@ -56,19 +67,44 @@ void NIF_Gid_UpdateCrossViewCB(void *context, int *piShowFlag, tagNIF_CrossView_
 void NIF_Gid_UpdateEEyeAndWarningCB(void *context, int iValue);
 void NIF_Gid_UpdateLaneNotifyCB(void *context, tagNIF_LaneData_t *pstLane);
 
-// Last guidance and lane state, kept for screens opened later. Controller's thread only.
-extern int isPointKind;
-extern QString qsDistFromCar, qsDistType, qsRestDist, qsRestType;
-extern int isRestTime_h, isRestTime_m;
-extern int iGuideOffsetvalue;
-extern QString qCurrentName;
-extern int iCrossShowFlag;
-extern bool bLaneIsShow;
-extern int iLaneCnt;
-extern int iLaneInfo[16];
-extern int iLaneRecmdInfo;
-extern unsigned char bLaneSimple[16];
-extern unsigned char bLaneMoreRecmd[16];
+// Last guidance and lane state, kept for screens opened later: one struct per feature, so that
+// a test resets it in one assignment (guidanceState = {}, laneState = {}). Controller's thread
+// only.
+struct GuidanceState {
+    int isPointKind = -1;
+    QString qsDistFromCar, qsDistType, qsRestDist, qsRestType;
+    int isRestTime_h = 0, isRestTime_m = 0;
+    int iGuideOffsetvalue = 0;
+    QString qCurrentName;
+};
+extern GuidanceState guidanceState;
+inline int &isPointKind = guidanceState.isPointKind;
+inline QString &qsDistFromCar = guidanceState.qsDistFromCar;
+inline QString &qsDistType = guidanceState.qsDistType;
+inline QString &qsRestDist = guidanceState.qsRestDist;
+inline QString &qsRestType = guidanceState.qsRestType;
+inline int &isRestTime_h = guidanceState.isRestTime_h;
+inline int &isRestTime_m = guidanceState.isRestTime_m;
+inline int &iGuideOffsetvalue = guidanceState.iGuideOffsetvalue;
+inline QString &qCurrentName = guidanceState.qCurrentName;
+
+struct LaneState {
+    int iCrossShowFlag = 0;
+    bool bLaneIsShow = false;
+    int iLaneCnt = 0;
+    int iLaneInfo[16] = {};
+    int iLaneRecmdInfo = 0;
+    unsigned char bLaneSimple[16] = {};
+    unsigned char bLaneMoreRecmd[16] = {};
+};
+extern LaneState laneState;
+inline int &iCrossShowFlag = laneState.iCrossShowFlag;
+inline bool &bLaneIsShow = laneState.bLaneIsShow;
+inline int &iLaneCnt = laneState.iLaneCnt;
+inline int (&iLaneInfo)[16] = laneState.iLaneInfo;
+inline int &iLaneRecmdInfo = laneState.iLaneRecmdInfo;
+inline unsigned char (&bLaneSimple)[16] = laneState.bLaneSimple;
+inline unsigned char (&bLaneMoreRecmd)[16] = laneState.bLaneMoreRecmd;
 
 // ==== place search, districts, history and marks ====
 

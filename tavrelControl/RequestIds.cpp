@@ -5,22 +5,44 @@
 
 #include "ControllerThread.h"
 #include "NIF.h"
-#include "TavrelControl.h"
 
-int iReqId = 0;
+std::atomic<int> iReqId{0};
 std::vector<int> vecReqID;
 
 namespace tavrel {
 
-int takeRequestId(Answer answer)
+std::mutex &pendingListMutex()
 {
-    ++iReqId;
-    if (answer == Answer::Expected)
-        vecReqID.push_back(iReqId);
-    return iReqId;
+    static std::mutex m;
+    return m;
 }
 
-void postJsonAnswer(void *context, int reqID, const char *json, int len, void (*handler)(const JsonAnswer &))
+int takeRequestId(Answer answer)
+{
+    std::lock_guard<std::mutex> lock(pendingListMutex());
+    const int id = ++iReqId;
+    if (answer == Answer::Expected)
+        vecReqID.push_back(id);
+    return id;
+}
+
+AnswerState decideAtArrival(int reqID, bool empty, int flags, int *newest)
+{
+    std::lock_guard<std::mutex> lock(pendingListMutex());
+    if (!(flags & KeepPending)) {
+        const auto it = std::find(vecReqID.begin(), vecReqID.end(), reqID);
+        if (it != vecReqID.end())
+            vecReqID.erase(it);
+    }
+    const int now = iReqId;
+    if (newest)
+        *newest = now;
+    if (!(flags & AcceptStale) && reqID != now)
+        return AnswerState::Stale;
+    return empty ? AnswerState::Empty : AnswerState::Current;
+}
+
+JsonAnswer arrivedAnswer(void *context, int reqID, const char *json, int len, int flags)
 {
     JsonAnswer answer;
     answer.context = context;
@@ -29,38 +51,43 @@ void postJsonAnswer(void *context, int reqID, const char *json, int len, void (*
     answer.empty = !json || len <= 0;
     if (!answer.empty)
         answer.json = QByteArray(json, len);
+    answer.verdict = decideAtArrival(reqID, answer.empty, flags, &answer.newest);
+    return answer;
+}
+
+void postJsonAnswer(void *context, int reqID, const char *json, int len, void (*handler)(const JsonAnswer &),
+                    int flags)
+{
+    const JsonAnswer answer = arrivedAnswer(context, reqID, json, len, flags);
     onControllerThread([answer, handler] { handler(answer); });
+}
+
+void logAnswer(const JsonAnswer &answer, const char *logFormat)
+{
+    if (logFormat)
+        std::printf(logFormat, answer.reqID, answer.newest, answer.len, answer.json.constData());
 }
 
 AnswerState answerPrologue(const JsonAnswer &answer, const char *logFormat, int flags)
 {
-    if (!(flags & KeepPending)) {
-        const auto it = std::find(vecReqID.begin(), vecReqID.end(), answer.reqID);
-        if (it != vecReqID.end())
-            vecReqID.erase(it);
-    }
-    if (logFormat)
-        std::printf(logFormat, answer.reqID, iReqId, answer.len, answer.json.constData());
-    if (!(flags & AcceptStale) && answer.reqID != iReqId)
-        return AnswerState::Stale;
-    if (answer.empty)
-        return AnswerState::Empty;
-    return AnswerState::Current;
+    JsonAnswer now = answer;
+    now.verdict = decideAtArrival(answer.reqID, answer.empty, flags, &now.newest);
+    logAnswer(now, logFormat);
+    return now.verdict;
 }
 
 int cancelPendingRequests()
 {
-    if (vecReqID.empty())
+    std::vector<int> pending;
+    {
+        std::lock_guard<std::mutex> lock(pendingListMutex());
+        pending.swap(vecReqID);
+    }
+    if (pending.empty())
         return -1;
-    for (int id : vecReqID)
+    for (int id : pending)
         NIF_WEATHER_CancelRequest(id);
-    vecReqID.clear();
     return 0;
 }
 
 } // namespace tavrel
-
-int CTavrelControl::QML_NIF_NET_CancelRequest()
-{
-    return tavrel::cancelPendingRequests();
-}

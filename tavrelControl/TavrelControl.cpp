@@ -12,6 +12,7 @@
 #include "ControllerThread.h"
 #include "HimalayanLib_Tavrel.h"
 #include "NewsLib_Tavrel.h"
+#include "RequestIds.h"
 #include "SavedFiles.h"
 #include "SystemPaths.h"
 #include "TavrelImage.h"
@@ -118,4 +119,9 @@ void CTavrelControl::changeLanguage(QString qsLanguage)
     const QString file = tavrel::systemPath("/usr/bin/qml_link/translatorfile/translator_") + qsLanguage;
     if (pTranslator.load(file))
         QCoreApplication::installTranslator(&pTranslator);
+}
+
+int CTavrelControl::QML_NIF_NET_CancelRequest()
+{
+    return tavrel::cancelPendingRequests();
 }

@@ -202,10 +202,6 @@ signals:
                                    int iDay2Night_iMinute);
     void signal_PickUpMapName(QString QPickUpName);
     void signal_UpdateCarAngle(int angle);
-public:
-    // The map notifications, run on the controller's thread with what the phone sent.
-    void pickUpMapName(const QString &qPickUpName);
-    void updateCarAngle(int angle);
 
     // ==== destination and route ====
 public:
@@ -244,13 +240,6 @@ signals:
     void signal_EndReroute();
     void signal_NaviStart();
     void signal_AddHome();
-public:
-    // The route notifications, run on the controller's thread with copies of what the phone sent.
-    void destAndViaInfo(const struct tagNIF_Dest_t &stDest);
-    void calcRouteFinish(int iResult);
-    void routeTimeAndDistance(int iTolDist, int iTolTime_h, int iTolTime_m);
-    void startReroute();
-    void endReroute();
 
     // ==== guidance ====
 public:
@@ -282,8 +271,6 @@ public:
     Q_INVOKABLE int QML_NIF_Gid_SetRouteInfoStatus(bool bflag);
     Q_INVOKABLE QString strGetGuideDir(int iPointKind, QString iTpye);
     Q_INVOKABLE QString strGetNaviDir(int iPointKind);
-    // Guidance changed: the next guide point and the guide point list, read from the phone.
-    void updateTourInfo();
 signals:
     void signal_UpdateGuideData(int iPointKind, QString qDistFromCar, QString qDistType, QString qRestDist,
                                 QString qRestType, int iRestTime_h, int iRestTime_m);
@@ -304,16 +291,12 @@ public:
     Q_INVOKABLE bool QML_getLaneSimpleIndex(int index);
     Q_INVOKABLE bool QML_getLaneMoreRecmdIndex(int index);
     Q_INVOKABLE void QML_GetLaneShow();
-    // A lane notification, with its copied record.
-    void updateLaneInfo(const struct tagNIF_LaneData_t &stLane);
     // A junction view notification: hidden, or shown with the view's copied pixels and texts.
     // The pixels are taken over as the shown buffer (padded with zeros to a full picture).
     void updateCrossView(bool bShow, QByteArray &&qbaImage, const QString &qViewName, int iTolDist,
                          int iRestDist);
     // Progress of the approach to a junction, 0..256.
     static int crossViewProgress(int iTolDist, int iRestDist);
-    // Icon of a speed camera or warning value ("" for none).
-    static QString eEyeImagePath(int iValue);
 signals:
     void signal_UpdateLaneInfo(bool bHasLane, int iLaneCnt, int iLaneInfo1, int iLaneInfo2, int iLaneInfo3,
                                int iLaneInfo4, int iLaneInfo5, int iLaneInfo6, int iLaneInfo7, int iLaneInfo8,
@@ -325,7 +308,6 @@ signals:
     void signal_HideCrossView();
     void signal_EEyeAndWarningNotify(QString qImagePath);
 private:
-    void emitLaneInfo(bool bHasLane);
     // Pixels of the junction view shown by pImageViewer, owned here so that they stay valid
     // while shown (the service's buffer is only valid during its callback). Each view brings
     // its own buffer; pImageViewer is pointed at it as soon as it is kept.

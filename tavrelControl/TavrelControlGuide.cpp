@@ -13,15 +13,7 @@
 #include "FixedText.h"
 #include "PhoneCallbacks.h"
 
-int isPointKind = -1;
-QString qsDistFromCar;
-QString qsDistType;
-QString qsRestDist;
-QString qsRestType;
-int isRestTime_h = 0;
-int isRestTime_m = 0;
-int iGuideOffsetvalue = 0;
-QString qCurrentName;
+GuidanceState guidanceState;
 
 namespace {
 
@@ -86,6 +78,26 @@ int distanceBetween(int iDist, int iCarRunDist)
     return static_cast<int>(std::clamp<long long>(d, INT_MIN, INT_MAX));
 }
 
+// What a notification does on the controller's thread, with the copies its callback made.
+void updateTourInfo(CTavrelControl *c)
+{
+    SimpleGuidePoint stPoint;
+    std::memset(&stPoint, 0, sizeof stPoint);
+    if (NIF_Gid_GetSimpleGuidePoint(&stPoint) != 0)
+        return;
+    printf("---[tavrel]--2--NIF_Gid_UpdateTourInforCB---distance is %d.\n", stPoint.iDistFromCar);
+
+    c->distanceTexts(stPoint.iDistFromCar, qsDistFromCar, qsDistType);
+    c->distanceTexts(stPoint.iRestDist, qsRestDist, qsRestType);
+    isPointKind = stPoint.iPointKind;
+    isRestTime_h = stPoint.iRestTime_h;
+    isRestTime_m = stPoint.iRestTime_m;
+
+    emit c->signal_UpdateGuideData(isPointKind, qsDistFromCar, qsDistType, qsRestDist, qsRestType, isRestTime_h,
+                                   isRestTime_m);
+    c->QML_getGuideInfo(0);
+}
+
 } // namespace
 
 // ---- phone-link callbacks ----
@@ -93,7 +105,7 @@ int distanceBetween(int iDist, int iCarRunDist)
 void NIF_Gid_UpdateTourInforCB(void *)
 {
     puts("---[tavrel]--1--NIF_Gid_UpdateTourInforCB---");
-    tavrel::onControllerThread([] { tavrel::controller()->updateTourInfo(); });
+    tavrel::onControllerThread([] { updateTourInfo(tavrel::controller()); });
 }
 
 void NIF_Gid_UpdateCurrPosNameCB(void *, char *name)
@@ -115,25 +127,6 @@ void NIF_Gid_GuidePointArriveCB(void *, int iDestType, char *)
 }
 
 // ---- next guide point and the guide point list ----
-
-void CTavrelControl::updateTourInfo()
-{
-    SimpleGuidePoint stPoint;
-    std::memset(&stPoint, 0, sizeof stPoint);
-    if (NIF_Gid_GetSimpleGuidePoint(&stPoint) != 0)
-        return;
-    printf("---[tavrel]--2--NIF_Gid_UpdateTourInforCB---distance is %d.\n", stPoint.iDistFromCar);
-
-    distanceTexts(stPoint.iDistFromCar, qsDistFromCar, qsDistType);
-    distanceTexts(stPoint.iRestDist, qsRestDist, qsRestType);
-    isPointKind = stPoint.iPointKind;
-    isRestTime_h = stPoint.iRestTime_h;
-    isRestTime_m = stPoint.iRestTime_m;
-
-    emit signal_UpdateGuideData(isPointKind, qsDistFromCar, qsDistType, qsRestDist, qsRestType, isRestTime_h,
-                                isRestTime_m);
-    QML_getGuideInfo(0);
-}
 
 void CTavrelControl::QML_GetGuideDataInfo()
 {

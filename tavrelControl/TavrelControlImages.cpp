@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "AnswerRoutes.h"
 #include "NIF.h"
 #include "PhoneCallbacks.h"
 #include "RequestIds.h"
@@ -138,28 +139,35 @@ void requestImage(CTavrelControl *control, const QString &strUrl, int iUrlLength
 
 // The answer of a download, on the controller's thread. Answers are routed by identifier, so a
 // newer request of any kind does not make them stale.
-void imageAnswered(const tavrel::JsonAnswer &answer, const ImageChannel &channel)
+void imageAnswered(const tavrel::AnswerOutcome &o, const ImageChannel &channel)
 {
     int result = ImageSaved;
     QString path;
-    if (tavrel::answerPrologue(answer, nullptr, tavrel::AcceptStale) == tavrel::AnswerState::Empty) {
+    if (o.state == tavrel::AnswerState::Empty) {
         result = ImageNoData;
     } else {
-        const int reqID = answer.reqID;
+        const int reqID = o.answer.reqID;
         const auto entry = std::find_if(vecImageReqItem.begin(), vecImageReqItem.end(),
                                         [reqID](const TAVREL_IMAGE_REQ_t &r) { return r.iReqID == reqID; });
         if (entry == vecImageReqItem.end()) {
             result = ImageOpenFailed;
         } else {
             path = entry->qsFilePath;
-            result = saveImage(path, answer.json);
+            result = saveImage(path, o.answer.json);
         }
     }
     emit (tavrel::controller()->*channel.finished)(result, path);
 }
 
-void listImageAnswered(const tavrel::JsonAnswer &answer) { imageAnswered(answer, kListImages); }
-void playerImageAnswered(const tavrel::JsonAnswer &answer) { imageAnswered(answer, kPlayerImages); }
+// The routes of the two kinds of download: no record, answers routed by identifier.
+enum ImageRoute { ListImageRoute, PlayerImageRoute };
+
+const tavrel::AnswerRoute kImageRoutes[] = {
+    {"NIF_NET_GetImageDataCB", nullptr, tavrel::Gate::Any, tavrel::FullPrologue, nullptr, nullptr,
+     [](const tavrel::AnswerOutcome &o) { imageAnswered(o, kListImages); }},
+    {"NIF_NET_GetImageDataCBForPlayer", nullptr, tavrel::Gate::Any, tavrel::FullPrologue, nullptr, nullptr,
+     [](const tavrel::AnswerOutcome &o) { imageAnswered(o, kPlayerImages); }},
+};
 
 } // namespace
 
@@ -167,12 +175,12 @@ void playerImageAnswered(const tavrel::JsonAnswer &answer) { imageAnswered(answe
 
 void NIF_NET_GetImageDataCB(void *context, int reqID, char *data, int len)
 {
-    tavrel::postJsonAnswer(context, reqID, data, len, listImageAnswered);
+    tavrel::postAnswer(kImageRoutes[ListImageRoute], context, reqID, data, len);
 }
 
 void NIF_NET_GetImageDataCBForPlayer(void *context, int reqID, char *data, int len)
 {
-    tavrel::postJsonAnswer(context, reqID, data, len, playerImageAnswered);
+    tavrel::postAnswer(kImageRoutes[PlayerImageRoute], context, reqID, data, len);
 }
 
 // ---- QML ----

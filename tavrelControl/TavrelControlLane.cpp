@@ -11,13 +11,7 @@
 #include "PhoneCallbacks.h"
 #include "TavrelImage.h"
 
-int iCrossShowFlag = 0;
-bool bLaneIsShow = false;
-int iLaneCnt = 0;
-int iLaneInfo[16] = {};
-int iLaneRecmdInfo = 0;
-unsigned char bLaneSimple[16] = {};
-unsigned char bLaneMoreRecmd[16] = {};
+LaneState laneState;
 
 namespace {
 
@@ -39,49 +33,15 @@ bool laneFlagAt(const unsigned char (&flags)[kLanes], int index)
     return index >= 1 && index <= kLanes && flags[index - 1] != 0;
 }
 
-} // namespace
-
-// ---- phone-link callbacks ----
-
-void NIF_Gid_UpdateLaneNotifyCB(void *, tagNIF_LaneData_t *pstLane)
+// What a notification does on the controller's thread, with the copies its callback made.
+void emitLaneInfo(CTavrelControl *c, bool bHasLane)
 {
-    if (!pstLane)
-        return;
-    const tagNIF_LaneData_t stLane = *pstLane;
-    tavrel::onControllerThread([stLane] { tavrel::controller()->updateLaneInfo(stLane); });
+    const int *v = iLaneInfo;
+    emit c->signal_UpdateLaneInfo(bHasLane, iLaneCnt, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9],
+                                  v[10], v[11], v[12], v[13], v[14], v[15], iLaneRecmdInfo);
 }
 
-void NIF_Gid_UpdateCrossViewCB(void *, int *piShowFlag, tagNIF_CrossView_t *pstView)
-{
-    const bool bShow = piShowFlag && pstView && *piShowFlag != 0 && pstView->pImageData;
-    QByteArray qbaImage;
-    QString qViewName;
-    int iTolDist = 0;
-    int iRestDist = 0;
-    if (bShow) {
-        // The service's pixels are only valid during this call. This copy is the only one: it
-        // is moved on and becomes the buffer the controller shows.
-        qbaImage = QByteArray(pstView->pImageData, CTavrelImage::BufferSize);
-        qViewName = tavrel::fixedText(pstView->acViewName);
-        iTolDist = pstView->iTolDist;
-        iRestDist = pstView->iRestDist;
-    }
-    tavrel::onControllerThread([bShow, qbaImage = std::move(qbaImage), qViewName, iTolDist, iRestDist]() mutable {
-        tavrel::controller()->updateCrossView(bShow, std::move(qbaImage), qViewName, iTolDist, iRestDist);
-    });
-}
-
-void NIF_Gid_UpdateEEyeAndWarningCB(void *, int iValue)
-{
-    tavrel::onControllerThread([iValue] {
-        emit tavrel::controller()->signal_EEyeAndWarningNotify(
-            CTavrelControl::eEyeImagePath(iValue));
-    });
-}
-
-// ---- lanes ----
-
-void CTavrelControl::updateLaneInfo(const tagNIF_LaneData_t &stLane)
+void updateLaneInfo(CTavrelControl *c, const tagNIF_LaneData_t &stLane)
 {
     std::memset(bLaneSimple, 0, sizeof bLaneSimple);
     std::memset(bLaneMoreRecmd, 0, sizeof bLaneMoreRecmd);
@@ -111,19 +71,61 @@ void CTavrelControl::updateLaneInfo(const tagNIF_LaneData_t &stLane)
         bLaneIsShow = stLane.iLaneFlag != 0;
     // The per-lane values exist for 16 lanes; a count outside 0..16 is held as its nearest bound.
     iLaneCnt = std::clamp(stLane.iLaneCnt, 0, kLanes);
-    emitLaneInfo(stLane.iLaneFlag != 0);
+    emitLaneInfo(c, stLane.iLaneFlag != 0);
 }
+
+QString eEyeImagePath(int iValue)
+{
+    if (iValue < 1 || iValue > kEEyeValues)
+        return QString();
+    return QString::fromUtf8(kEEyeImages[iValue - 1]);
+}
+
+} // namespace
+
+// ---- phone-link callbacks ----
+
+void NIF_Gid_UpdateLaneNotifyCB(void *, tagNIF_LaneData_t *pstLane)
+{
+    if (!pstLane)
+        return;
+    const tagNIF_LaneData_t stLane = *pstLane;
+    tavrel::onControllerThread([stLane] { updateLaneInfo(tavrel::controller(), stLane); });
+}
+
+void NIF_Gid_UpdateCrossViewCB(void *, int *piShowFlag, tagNIF_CrossView_t *pstView)
+{
+    const bool bShow = piShowFlag && pstView && *piShowFlag != 0 && pstView->pImageData;
+    QByteArray qbaImage;
+    QString qViewName;
+    int iTolDist = 0;
+    int iRestDist = 0;
+    if (bShow) {
+        // The service's pixels are only valid during this call. This copy is the only one: it
+        // is moved on and becomes the buffer the controller shows.
+        qbaImage = QByteArray(pstView->pImageData, CTavrelImage::BufferSize);
+        qViewName = tavrel::fixedText(pstView->acViewName);
+        iTolDist = pstView->iTolDist;
+        iRestDist = pstView->iRestDist;
+    }
+    tavrel::onControllerThread([bShow, qbaImage = std::move(qbaImage), qViewName, iTolDist, iRestDist]() mutable {
+        tavrel::controller()->updateCrossView(bShow, std::move(qbaImage), qViewName, iTolDist, iRestDist);
+    });
+}
+
+void NIF_Gid_UpdateEEyeAndWarningCB(void *, int iValue)
+{
+    tavrel::onControllerThread([iValue] {
+        emit tavrel::controller()->signal_EEyeAndWarningNotify(
+            eEyeImagePath(iValue));
+    });
+}
+
+// ---- lanes ----
 
 void CTavrelControl::QML_GetLaneShow()
 {
-    emitLaneInfo(bLaneIsShow);
-}
-
-void CTavrelControl::emitLaneInfo(bool bHasLane)
-{
-    const int *v = iLaneInfo;
-    emit signal_UpdateLaneInfo(bHasLane, iLaneCnt, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9],
-                               v[10], v[11], v[12], v[13], v[14], v[15], iLaneRecmdInfo);
+    emitLaneInfo(this, bLaneIsShow);
 }
 
 bool CTavrelControl::QML_getLaneSimpleIndex(int index) { return laneFlagAt(bLaneSimple, index); }
@@ -179,9 +181,3 @@ int CTavrelControl::crossViewProgress(int iTolDist, int iRestDist)
 
 // ---- warnings ----
 
-QString CTavrelControl::eEyeImagePath(int iValue)
-{
-    if (iValue < 1 || iValue > kEEyeValues)
-        return QString();
-    return QString::fromUtf8(kEEyeImages[iValue - 1]);
-}

@@ -10,10 +10,10 @@
 #include "LinkSessionState.h"
 #include "PhoneCallbacks.h"
 
-bool bIsSSPLinkStatus = false;
-int iSSPLinkWaringStatus = 0;
+std::atomic<bool> bIsSSPLinkStatus{false};
+std::atomic<int> iSSPLinkWaringStatus{0};
 bool bMapShowCancel = false;
-int iSourceCtrlType = 0;
+std::atomic<int> iSourceCtrlType{0};
 int iCurrentPlayApp = 0;
 
 namespace {
@@ -38,8 +38,8 @@ void sourceCtrl(int iValue, const SourceCtrlCommand &command)
 {
     if (iValue != 1)
         return;
+    iSourceCtrlType = command.type;
     tavrel::onControllerThread([&command] {
-        iSourceCtrlType = command.type;
         std::puts(command.log);
         emit (tavrel::controller()->*command.signal)();
     });
@@ -51,8 +51,8 @@ void sourceCtrl(int iValue, const SourceCtrlCommand &command)
 
 void NIF_ConnectionCB(void *)
 {
+    bIsSSPLinkStatus = true;
     tavrel::onControllerThread([] {
-        bIsSSPLinkStatus = true;
         std::puts("-----------[tavrel]---------NIF_ConnectionCB---");
         emit tavrel::controller()->signal_sspLinkStatusChanged(true);
     });
@@ -60,9 +60,9 @@ void NIF_ConnectionCB(void *)
 
 void NIF_DisconnetCB(void *)
 {
+    bIsSSPLinkStatus = false;
+    iSSPLinkWaringStatus = 0;
     tavrel::onControllerThread([] {
-        bIsSSPLinkStatus = false;
-        iSSPLinkWaringStatus = 0;
         std::puts("-----------[tavrel]---------NIF_DisconnetCB---");
         tavrel::sendHostByte(tavrel::MsgLinkState, false);
         emit tavrel::controller()->signal_sspLinkStatusChanged(false);
@@ -113,7 +113,7 @@ void CTavrelControl::QML_SetSppLinkWarningStatus()
 
 int CTavrelControl::QML_GetSourceCtrlType()
 {
-    std::printf("------[tavrel]-----QML_GetSourceCtrlType---iSourceCtrlType is %d.\n", iSourceCtrlType);
+    std::printf("------[tavrel]-----QML_GetSourceCtrlType---iSourceCtrlType is %d.\n", iSourceCtrlType.load());
     return iSourceCtrlType;
 }
 

@@ -11,7 +11,7 @@
 #include "FixedText.h"
 #include "PhoneCallbacks.h"
 
-int iAngle = 0;
+MapState mapState;
 
 namespace {
 
@@ -39,6 +39,20 @@ int mapValue(bool bIsSram, int MapCommonStatus::*field, int (*live)())
     return bIsSram ? savedCommonStatus().*field : live();
 }
 
+// What a notification does on the controller's thread, with the copies its callback made.
+void pickUpMapName(CTavrelControl *c, const QString &qPickUpName)
+{
+    // While a route is being calculated the picked point is not offered.
+    if (isCusStatus == 0)
+        emit c->signal_PickUpMapName(qPickUpName);
+}
+
+void updateCarAngle(CTavrelControl *c, int angle)
+{
+    c->QML_SetCarAngleForLocation(angle);
+    emit c->signal_UpdateCarAngle(angle);
+}
+
 } // namespace
 
 // ---- phone-link callbacks (service threads) ----
@@ -49,25 +63,12 @@ void NIF_Map_PickUpMapNameCB(void *, char *name)
         return;
     // The name is read up to its terminator, never beyond the size the service allows it.
     const QString qPickUpName = tavrel::fixedText(name, NIF_MAP_PICKUP_NAME_SIZE);
-    tavrel::onControllerThread([qPickUpName] { tavrel::controller()->pickUpMapName(qPickUpName); });
+    tavrel::onControllerThread([qPickUpName] { pickUpMapName(tavrel::controller(), qPickUpName); });
 }
 
 void NIF_Map_UpdateCarAngleCB(void *, int angle)
 {
-    tavrel::onControllerThread([angle] { tavrel::controller()->updateCarAngle(angle); });
-}
-
-void CTavrelControl::pickUpMapName(const QString &qPickUpName)
-{
-    // While a route is being calculated the picked point is not offered.
-    if (isCusStatus == 0)
-        emit signal_PickUpMapName(qPickUpName);
-}
-
-void CTavrelControl::updateCarAngle(int angle)
-{
-    QML_SetCarAngleForLocation(angle);
-    emit signal_UpdateCarAngle(angle);
+    tavrel::onControllerThread([angle] { updateCarAngle(tavrel::controller(), angle); });
 }
 
 // ---- scale ----

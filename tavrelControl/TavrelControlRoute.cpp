@@ -12,9 +12,7 @@
 #include "PhoneCallbacks.h"
 #include "hmi/ScreenManager.h"
 
-int isCusStatus = 0;
-unsigned short usCusCalcCond = 0;
-int siFalseCount = 0;
+RouteState routeState;
 
 namespace {
 
@@ -42,47 +40,8 @@ int destSlotOf(int iType)
     }
 }
 
-} // namespace
-
-// ---- phone-link callbacks (service threads) ----
-
-void NIF_Cus_GetDestAndViaInforCB(void *, tagNIF_Dest_t *pstDest)
-{
-    if (!pstDest)
-        return;
-    tagNIF_Dest_t stDest;
-    std::memcpy(&stDest, pstDest, sizeof stDest);
-    tavrel::onControllerThread([stDest] { tavrel::controller()->destAndViaInfo(stDest); });
-}
-
-void NIF_Cus_CalcRouteFinishCB(void *, int iResult)
-{
-    tavrel::onControllerThread([iResult] { tavrel::controller()->calcRouteFinish(iResult); });
-}
-
-void NIF_Cus_GetRouteTimeAndDistanceCB(void *, tagNIF_CusInfo_t *pstInfo)
-{
-    if (!pstInfo)
-        return;
-    const tagNIF_CusInfo_t stInfo = *pstInfo;
-    tavrel::onControllerThread([stInfo] {
-        tavrel::controller()->routeTimeAndDistance(stInfo.iTolDist, stInfo.iTolTime_h, stInfo.iTolTime_m);
-    });
-}
-
-void NIF_Cus_StartRerouteCB(void *)
-{
-    tavrel::onControllerThread([] { tavrel::controller()->startReroute(); });
-}
-
-void NIF_Cus_EndRerouteCB(void *)
-{
-    tavrel::onControllerThread([] { tavrel::controller()->endReroute(); });
-}
-
-// ---- notifications on the controller's thread ----
-
-void CTavrelControl::destAndViaInfo(const tagNIF_Dest_t &stDest)
+// What a notification does on the controller's thread, with the copies its callback made.
+void destAndViaInfo(CTavrelControl *c, const tagNIF_Dest_t &stDest)
 {
     DestSlot stSlot[4];
     for (const DestEntry &entry : stDest.astEntry) {
@@ -93,27 +52,27 @@ void CTavrelControl::destAndViaInfo(const tagNIF_Dest_t &stDest)
         stSlot[slot].bIsValid = entry.bIsValid;
         stSlot[slot].bIsArrived = entry.bIsArrived;
     }
-    emit signal_NIF_Cus_GetDestAndViaInforCB(stSlot[0].qName, stSlot[0].bIsValid, stSlot[0].bIsArrived,
-                                             stSlot[1].qName, stSlot[1].bIsValid, stSlot[1].bIsArrived,
-                                             stSlot[2].qName, stSlot[2].bIsValid, stSlot[2].bIsArrived,
-                                             stSlot[3].qName, stSlot[3].bIsValid, stSlot[3].bIsArrived);
+    emit c->signal_NIF_Cus_GetDestAndViaInforCB(stSlot[0].qName, stSlot[0].bIsValid, stSlot[0].bIsArrived,
+                                                stSlot[1].qName, stSlot[1].bIsValid, stSlot[1].bIsArrived,
+                                                stSlot[2].qName, stSlot[2].bIsValid, stSlot[2].bIsArrived,
+                                                stSlot[3].qName, stSlot[3].bIsValid, stSlot[3].bIsArrived);
 }
 
-void CTavrelControl::calcRouteFinish(int iResult)
+void calcRouteFinish(CTavrelControl *c, int iResult)
 {
-    if (pScreenManager && pScreenManager->getCurrentFormId(false) == kFormRouteResultsOnly) {
-        emit signal_CalcRouteFinish(iResult != 0);
+    if (CScreenManager::instance()->getCurrentFormId(false) == kFormRouteResultsOnly) {
+        emit c->signal_CalcRouteFinish(iResult != 0);
         return;
     }
     if (iResult == 1) {
         // The first route found ends the calculation; later successes are silent.
         if (isCusStatus == 1) {
             isCusStatus = 0;
-            emit signal_CalcRouteFinish(true);
+            emit c->signal_CalcRouteFinish(true);
             siFalseCount = 0;
         }
     } else if (iResult == 0) {
-        emit signal_CalcRouteFinish(false);
+        emit c->signal_CalcRouteFinish(false);
         if (++siFalseCount == kAllRoutesFailed) {
             isCusStatus = 0;
             siFalseCount = 0;
@@ -121,28 +80,68 @@ void CTavrelControl::calcRouteFinish(int iResult)
     }
 }
 
-void CTavrelControl::routeTimeAndDistance(int iTolDist, int iTolTime_h, int iTolTime_m)
+void routeTimeAndDistance(CTavrelControl *c, int iTolDist, int iTolTime_h, int iTolTime_m)
 {
     QString qTolDist;
     QString qDistType;
-    distanceTexts(iTolDist, qTolDist, qDistType);
-    emit signal_RouteTimeAndDistance(qTolDist, qDistType, iTolTime_h, iTolTime_m);
+    c->distanceTexts(iTolDist, qTolDist, qDistType);
+    emit c->signal_RouteTimeAndDistance(qTolDist, qDistType, iTolTime_h, iTolTime_m);
 }
 
-void CTavrelControl::startReroute()
+void startReroute(CTavrelControl *c)
 {
     isCusStatus = 1;
-    emit signal_StartReroute();
-    emit signal_ChangeGuideStatus(false);
+    emit c->signal_StartReroute();
+    emit c->signal_ChangeGuideStatus(false);
 }
 
-void CTavrelControl::endReroute()
+void endReroute(CTavrelControl *c)
 {
     isCusStatus = 0;
     iGuideOffsetvalue = 0;
-    emit signal_EndReroute();
-    emit signal_ChangeGuideStatus(true);
+    emit c->signal_EndReroute();
+    emit c->signal_ChangeGuideStatus(true);
 }
+
+} // namespace
+
+// ---- phone-link callbacks (service threads) ----
+
+void NIF_Cus_GetDestAndViaInforCB(void *, tagNIF_Dest_t *pstDest)
+{
+    if (!pstDest)
+        return;
+    tagNIF_Dest_t stDest;
+    std::memcpy(&stDest, pstDest, sizeof stDest);
+    tavrel::onControllerThread([stDest] { destAndViaInfo(tavrel::controller(), stDest); });
+}
+
+void NIF_Cus_CalcRouteFinishCB(void *, int iResult)
+{
+    tavrel::onControllerThread([iResult] { calcRouteFinish(tavrel::controller(), iResult); });
+}
+
+void NIF_Cus_GetRouteTimeAndDistanceCB(void *, tagNIF_CusInfo_t *pstInfo)
+{
+    if (!pstInfo)
+        return;
+    const tagNIF_CusInfo_t stInfo = *pstInfo;
+    tavrel::onControllerThread([stInfo] {
+        routeTimeAndDistance(tavrel::controller(), stInfo.iTolDist, stInfo.iTolTime_h, stInfo.iTolTime_m);
+    });
+}
+
+void NIF_Cus_StartRerouteCB(void *)
+{
+    tavrel::onControllerThread([] { startReroute(tavrel::controller()); });
+}
+
+void NIF_Cus_EndRerouteCB(void *)
+{
+    tavrel::onControllerThread([] { endReroute(tavrel::controller()); });
+}
+
+// ---- notifications on the controller's thread ----
 
 // ---- destination and via points ----
 

@@ -1,9 +1,7 @@
 // Weather on the controller: the requests, their answers and the saved city list.
 //
-// Every request follows the same road (see ParsedRecords.h): take an identifier, call the
-// service with one of the callbacks below; the callback hands the answer to the controller's
-// thread, where its handler runs the common prologue, lets WeatherLib_Tavrel parse and keep
-// the record, and emits the outcome.
+// Every answer takes the road of AnswerRoutes.h: the four routes below are the whole of the
+// answer handling; WeatherLib_Tavrel keeps the records and reads their words.
 #include "TavrelControl.h"
 
 #include <QByteArray>
@@ -13,203 +11,137 @@
 #include <cstring>
 #include <utility>
 
+#include "AnswerRoutes.h"
 #include "ModelRows.h"
-#include "ParsedRecords.h"
 #include "PhoneCallbacks.h"
 #include "RequestIds.h"
 #include "WeatherLib_Tavrel.h"
-#include "q51tmsg.h"
 
 namespace {
 
+using tavrel::AnswerOutcome;
+using tavrel::AnswerRoute;
 using tavrel::AnswerState;
-using tavrel::JsonAnswer;
+using tavrel::Gate;
 
 WeatherLib_Tavrel *weather() { return WeatherLib_Tavrel::instance(); }
-
-// ---- words of the detail record (kind 4) ----
-constexpr int kWeekDayWord = 5;
-constexpr int kForecastCountWord = 31;
-constexpr int kForecastWord = 32;
-constexpr int kForecastDayWords = 5;
-constexpr int kForecastDays = 6;   // days after today shown by the screens
-// Words of today's conditions, in the order of the signal (Temp_date, word 5, follows the city).
-constexpr int kTodayWords[] = {4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 23, 24, 25, 26, 27, 28, 29, 30};
-// Words of a forecast day, in the order of the signal: date, day code, minimum, maximum.
-constexpr int kForecastDayColumns[] = {0, 3, 2, 1};
-// Words of the air quality, in the order of the signal: pm10, pm25, co, no2, o3, so2.
-constexpr int kAirWords[] = {19, 20, 16, 17, 18, 21};
-// Current-city entry (kind 20).
-constexpr int kLocationCityWord = 1;
-
-constexpr int kTodayArgs = 1 + static_cast<int>(sizeof kTodayWords / sizeof kTodayWords[0]);   // with Temp_date
-constexpr int kDayArgs = 5;                                                                   // with Temp_cWeek<k>
-constexpr int kDetailArgs = kTodayArgs + kForecastDays * kDayArgs;
-static_assert(kDetailArgs == 51, "the detail signal carries 51 texts");
-
-const char *const kWeekDays[7] = {"星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"};
-
-using DetailArgs = std::array<QString, kDetailArgs>;
-using AirArgs = std::array<QString, sizeof kAirWords / sizeof kAirWords[0]>;
+CTavrelControl *ctrl() { return tavrel::controller(); }
 
 // Emits `signal` with the texts of `args` as its arguments, in order.
 template <class... Texts, std::size_t... I>
-void emitTexts(CTavrelControl *ctrl, void (CTavrelControl::*signal)(Texts...),
+void emitTexts(CTavrelControl *c, void (CTavrelControl::*signal)(Texts...),
                const std::array<QString, sizeof...(Texts)> &args, std::index_sequence<I...>)
 {
-    emit (ctrl->*signal)(args[I]...);
+    emit (c->*signal)(args[I]...);
 }
 
 template <class... Texts>
-void emitTexts(CTavrelControl *ctrl, void (CTavrelControl::*signal)(Texts...),
+void emitTexts(CTavrelControl *c, void (CTavrelControl::*signal)(Texts...),
                const std::array<QString, sizeof...(Texts)> &args)
 {
-    emitTexts(ctrl, signal, args, std::index_sequence_for<Texts...>());
+    emitTexts(c, signal, args, std::index_sequence_for<Texts...>());
 }
 
-// The detail texts of the held record in the order of the signal; false when a rule says to
-// stop without a signal.
-bool detailArgs(const void *record, DetailArgs &args)
+// ---- finish functions, on the controller's thread ----
+
+void detailAnswered(const AnswerOutcome &o)
 {
-    if (!record)
-        return false;
-    for (int word : kTodayWords)
-        if (!q51t_text(record, word))
-            return false;
-    const intptr_t days = q51t_int(record, kForecastCountWord);
-    if (days <= 0)
-        return false;
-
-    // Today's week-day name: the first 9 bytes of the text, as received.
-    char today[10] = {};
-    if (const char *week = q51t_text(record, kWeekDayWord))
-        std::strncpy(today, week, 9);
-    int todayIndex = -1;
-    for (int d = 0; d < 7; ++d)
-        if (std::strcmp(today, kWeekDays[d]) == 0)
-            todayIndex = d;
-
-    args[0] = tavrel::recordText(record, kTodayWords[0]);
-    args[1] = QString::fromUtf8(today);
-    for (int i = 1; i < kTodayArgs - 1; ++i)
-        args[1 + i] = tavrel::recordText(record, kTodayWords[i]);
-
-    const q51t_word_t *forecast = q51t_items(record, kForecastWord);
-    for (int k = 1; k <= kForecastDays; ++k) {
-        QString *day = &args[kTodayArgs + (k - 1) * kDayArgs];
-        if (k < days) {
-            // A day the count promises but the answer lacks, or a day with a missing field,
-            // stops the whole detail.
-            const void *entry = q51t_item(forecast, k, kForecastDayWords);
-            for (int c = 0; c < 4; ++c) {
-                const char *text = q51t_text(entry, kForecastDayColumns[c]);
-                if (!text)
-                    return false;
-                day[c] = QString::fromUtf8(text);
-            }
-        } else {
-            for (int c = 0; c < 4; ++c)
-                day[c] = QStringLiteral("--");
-        }
-        day[4] = todayIndex < 0 ? QString() : QString::fromUtf8(kWeekDays[(todayIndex + k) % 7]);
-    }
-    return true;
+    emit ctrl()->signal_GetWeatherInfoResult(o.result);
 }
 
-// ---- answers, on the controller's thread ----
-
-void onDetailInformation(const JsonAnswer &answer)
+void currentCityAnswered(const AnswerOutcome &o)
 {
-    int iRslt = -2;
-    if (tavrel::answerPrologue(answer, "-------[Tavrel]----DetailInformationCB---return reqID is %d, location ID is "
-                                       "%d, jsonLength is %d,context: %s.\n") == AnswerState::Current)
-        iRslt = weather()->parseWeatherInfoJsonData(answer.json.constData());
-    emit tavrel::controller()->signal_GetWeatherInfoResult(iRslt);
-}
-
-void onCurrentCity(const JsonAnswer &answer)
-{
-    const AnswerState state = tavrel::answerPrologue(
-        answer, "-------[Tavrel]----GetCurrentCityCB---return reqID is %d, location ID is %d, jsonLength is "
-                "%d,context: %s.\n");
-    if (state == AnswerState::Stale)
-        return;
-    if (state == AnswerState::Empty) {
-        emit tavrel::controller()->signal_GetCurrentCitysData(false);
+    if (o.state == AnswerState::Empty) {
+        emit ctrl()->signal_GetCurrentCitysData(false);
         return;
     }
-    const int iRslt = weather()->parseWeatherCurrentCityJsonData(answer.json.constData());
-    std::printf("-----------[Tavrel]--------RequestWeatherCity2-----iRslt is %d\n", iRslt);
-    if (iRslt == tavrel::ParseFailed) {
-        emit tavrel::controller()->signal_GetCurrentCitysData(false);
+    std::printf("-----------[Tavrel]--------RequestWeatherCity2-----iRslt is %d\n", o.result);
+    if (o.result == tavrel::ParseFailed) {
+        emit ctrl()->signal_GetCurrentCitysData(false);
         return;
     }
     // An answer without a city gives an empty name.
-    const char *city = q51t_text(weather()->Lib_updateWeatherCurrentCity(), kLocationCityWord);
-    std::printf("-----------[Tavrel]--------RequestWeatherCity2-----q_retData->city is %s\n", city ? city : "");
-    emit tavrel::controller()->signal_GetCurrentCityName(QString::fromUtf8(city));
+    const QByteArray city = weather()->currentCityName();
+    std::printf("-----------[Tavrel]--------RequestWeatherCity2-----q_retData->city is %s\n", city.constData());
+    emit ctrl()->signal_GetCurrentCityName(QString::fromUtf8(city));
 }
 
-void onHotCitys(const JsonAnswer &answer)
+void hotCitysAnswered(const AnswerOutcome &o)
 {
-    const AnswerState state = tavrel::answerPrologue(
-        answer, "-------[Tavrel]----NIF_WEATHER_SearchHotCitysCB---return reqID is %d, location ID is %d, jsonLength "
-                "is %d,context: %s.\n");
-    if (state == AnswerState::Stale)
-        return;
-    if (state == AnswerState::Empty || weather()->parseWeatherHotCitysJsonData(answer.json.constData()) ==
-                                           tavrel::ParseFailed)
-        emit tavrel::controller()->signal_GetHotCitysDataNoRes();
+    if (o.state == AnswerState::Empty || o.result == tavrel::ParseFailed)
+        emit ctrl()->signal_GetHotCitysDataNoRes();
     else
-        emit tavrel::controller()->signal_GetHotCitysDataEnd();
+        emit ctrl()->signal_GetHotCitysDataEnd();
 }
 
 // A city search answer is the current city's only when it answers the current-city code
 // request; a search made while that request is outstanding is shown as an ordinary result.
-void onSearchCitys(const JsonAnswer &answer)
+void searchCitysAnswered(const AnswerOutcome &o)
 {
-    const AnswerState state = tavrel::answerPrologue(
-        answer, "-------[Tavrel]----NIF_WEATHER_SearchCitysCB---return reqID is %d, location ID is %d, jsonLength is "
-                "%d,context: %s.\n");
-    if (state == AnswerState::Stale)
-        return;
-    const bool parsed = state == AnswerState::Current &&
-                        weather()->parseWeatherCitysJsonData(answer.json.constData()) != tavrel::ParseFailed;
-    CTavrelControl *ctrl = tavrel::controller();
-    if (bCurrentCity && answer.reqID == iCurrentCityReqId) {
+    const bool parsed = o.state == AnswerState::Current && o.result != tavrel::ParseFailed;
+    if (bCurrentCity && o.answer.reqID == iCurrentCityReqId) {
         if (parsed)
             weather()->saveCurrentCity();
-        emit ctrl->signal_GetCurrentCitysData(parsed);
+        emit ctrl()->signal_GetCurrentCitysData(parsed);
         bCurrentCity = false;
     } else if (parsed) {
-        emit ctrl->signal_GetCitysDataEnd();
+        emit ctrl()->signal_GetCitysDataEnd();
     } else {
-        emit ctrl->signal_GetCitysDataNoRes();
+        emit ctrl()->signal_GetCitysDataNoRes();
     }
 }
+
+template <const tavrel::RecordKind &Kind>
+void *&heldRecord()
+{
+    return weather()->heldRecord(Kind);
+}
+
+// ---- the routes: one row per answer ----
+
+enum WeatherRoute { DetailRoute, CurrentCityRoute, HotCitysRoute, SearchCitysRoute };
+
+const AnswerRoute kWeatherRoutes[] = {
+    {"NIF_WEATHER_DetailInformationCB",
+     "-------[Tavrel]----DetailInformationCB---return reqID is %d, location ID is %d, jsonLength is %d,context: "
+     "%s.\n",
+     Gate::CurrentWithText, tavrel::FullPrologue, &WeatherLib_Tavrel::kWeatherDetail,
+     heldRecord<WeatherLib_Tavrel::kWeatherDetail>, detailAnswered},
+    {"NIF_WEATHER_GetCurrentCityCB",
+     "-------[Tavrel]----GetCurrentCityCB---return reqID is %d, location ID is %d, jsonLength is %d,context: %s.\n",
+     Gate::Current, tavrel::FullPrologue, &WeatherLib_Tavrel::kCurrentCity,
+     heldRecord<WeatherLib_Tavrel::kCurrentCity>, currentCityAnswered},
+    {"NIF_WEATHER_SearchHotCitysCB",
+     "-------[Tavrel]----NIF_WEATHER_SearchHotCitysCB---return reqID is %d, location ID is %d, jsonLength is "
+     "%d,context: %s.\n",
+     Gate::Current, tavrel::FullPrologue, &WeatherLib_Tavrel::kHotCitys, heldRecord<WeatherLib_Tavrel::kHotCitys>,
+     hotCitysAnswered},
+    {"NIF_WEATHER_SearchCitysCB",
+     "-------[Tavrel]----NIF_WEATHER_SearchCitysCB---return reqID is %d, location ID is %d, jsonLength is "
+     "%d,context: %s.\n",
+     Gate::Current, tavrel::FullPrologue, &WeatherLib_Tavrel::kSearchCitys,
+     heldRecord<WeatherLib_Tavrel::kSearchCitys>, searchCitysAnswered},
+};
 
 } // namespace
 
 // ---- callbacks, on a service thread ----
 
-void NIF_WEATHER_DetailInformationCB(void *context, int reqID, char *json, int len)
+void NIF_WEATHER_DetailInformationCB(void *c, int reqID, char *json, int len)
 {
-    tavrel::postJsonAnswer(context, reqID, json, len, onDetailInformation);
+    tavrel::postAnswer(kWeatherRoutes[DetailRoute], c, reqID, json, len);
 }
-
-void NIF_WEATHER_GetCurrentCityCB(void *context, int reqID, char *json, int len)
+void NIF_WEATHER_GetCurrentCityCB(void *c, int reqID, char *json, int len)
 {
-    tavrel::postJsonAnswer(context, reqID, json, len, onCurrentCity);
+    tavrel::postAnswer(kWeatherRoutes[CurrentCityRoute], c, reqID, json, len);
 }
-
-void NIF_WEATHER_SearchHotCitysCB(void *context, int reqID, char *json, int len)
+void NIF_WEATHER_SearchHotCitysCB(void *c, int reqID, char *json, int len)
 {
-    tavrel::postJsonAnswer(context, reqID, json, len, onHotCitys);
+    tavrel::postAnswer(kWeatherRoutes[HotCitysRoute], c, reqID, json, len);
 }
-
-void NIF_WEATHER_SearchCitysCB(void *context, int reqID, char *json, int len)
+void NIF_WEATHER_SearchCitysCB(void *c, int reqID, char *json, int len)
 {
-    tavrel::postJsonAnswer(context, reqID, json, len, onSearchCitys);
+    tavrel::postAnswer(kWeatherRoutes[SearchCitysRoute], c, reqID, json, len);
 }
 
 // ---- requests ----
@@ -269,23 +201,16 @@ int CTavrelControl::QML_NIF_WEATHER_RequestWeatherCitys(QString qInput)
 
 void CTavrelControl::QML_updateWeatherDetail()
 {
-    DetailArgs args;
-    if (detailArgs(pWeatherLib->Lib_updateWeatherDetail(), args))
-        emitTexts(this, &CTavrelControl::signalUpdateWeatherDetailInfo, args);
+    WeatherLib_Tavrel::DetailTexts texts;
+    if (pWeatherLib->detailTexts(texts))
+        emitTexts(this, &CTavrelControl::signalUpdateWeatherDetailInfo, texts);
 }
 
 void CTavrelControl::QML_updateWeatherAirDetail()
 {
-    const void *record = pWeatherLib->Lib_updateWeatherDetail();
-    if (!record)
-        return;
-    AirArgs args;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (!q51t_text(record, kAirWords[i]))
-            return;
-        args[i] = tavrel::recordText(record, kAirWords[i]);
-    }
-    emitTexts(this, &CTavrelControl::signalUpdateWeatherAirDetailInfo, args);
+    WeatherLib_Tavrel::AirTexts texts;
+    if (pWeatherLib->airTexts(texts))
+        emitTexts(this, &CTavrelControl::signalUpdateWeatherAirDetailInfo, texts);
 }
 
 // ---- city lists ----

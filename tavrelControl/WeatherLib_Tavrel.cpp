@@ -5,7 +5,9 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
 
+#include "ModelColumns.h"
 #include "ModelRows.h"
 #include "ParsedRecords.h"
 #include "SavedFiles.h"
@@ -13,32 +15,59 @@
 #include "hmi/ListModel.h"
 #include "q51tmsg.h"
 
-bool bCurrentCity = false;
-int iCurrentCityReqId = 0;
-int iClickIndex = 0;
+WeatherState weatherState;
 
 namespace {
 
 const char *const kDefaultCityName = "沈阳";
 const char *const kDefaultCityCode = "CN101070101";
 
-// Words of the weather records.
+// ---- words of the weather records: nothing outside this file reads them ----
+
+// Result code text of kinds 3, 4 and 19.
 constexpr int kResultCodeWord = 2;
-constexpr int kCityCountWord = 4;      // kinds 3 and 19
-constexpr int kCitysWord = 5;          // kinds 3 and 19
-constexpr int kLocationWord = 5;       // kind 20
-// A city entry of kinds 3 and 19.
+
+// Kinds 3 (hot cities) and 19 (city search): the count in word 4, the cities in word 5.
+constexpr int kCityCountWord = 4;
+constexpr int kCitysWord = 5;
 constexpr int kCityWords = 3;
 constexpr int kCityInfo = 0, kCityName = 1, kCityCode = 2;
-constexpr int kLocationWords = 2;
 
-// Number of cities of a kind 3 or 19 record: its count, never more than the entries it holds.
+// Kind 4 (weather detail).
+constexpr int kWeekDayWord = 5;
+constexpr int kForecastCountWord = 31;
+constexpr int kForecastWord = 32;
+constexpr int kForecastDayWords = 5;
+constexpr int kForecastDays = 6;   // days after today shown by the screens
+// Words of today's conditions, in the order of the signal (the week-day name follows the city).
+constexpr int kTodayWords[] = {4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 23, 24, 25, 26, 27, 28, 29, 30};
+// Words of a forecast day, in the order of the signal: date, day code, minimum, maximum.
+constexpr int kForecastDayColumns[] = {0, 3, 2, 1};
+// Words of the air quality, in the order of the signal: pm10, pm25, co, no2, o3, so2.
+constexpr int kAirWords[] = {19, 20, 16, 17, 18, 21};
+
+// Kind 20 (current city): word 5 points to one entry, whose word 1 is the city name.
+constexpr int kLocationWord = 5;
+constexpr int kLocationCityWord = 1;
+
+constexpr int kTodayTexts = 1 + static_cast<int>(sizeof kTodayWords / sizeof kTodayWords[0]);   // with the week day
+constexpr int kDayTexts = 5;                                                                     // with its week day
+static_assert(kTodayTexts + kForecastDays * kDayTexts == WeatherLib_Tavrel::kDetailTexts,
+              "the detail carries 51 texts");
+static_assert(sizeof kAirWords / sizeof kAirWords[0] == WeatherLib_Tavrel::kAirTexts, "six air texts");
+
+const char *const kWeekDays[7] = {"星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"};
+
+// The city list models: hot cities show name and code, search results their info text too.
+const tavrel::ModelColumn kCityColumns[] = {
+    tavrel::textColumn(kCityName),
+    tavrel::textColumn(kCityCode),
+    tavrel::textColumn(kCityInfo),
+};
+
 int cityCount(const void *record)
 {
-    const q51t_word_t *citys = q51t_items(record, kCitysWord);
-    const intptr_t count = q51t_int(record, kCityCountWord);
-    const int held = q51t_item_count(citys);
-    return count <= 0 ? 0 : (count < held ? static_cast<int>(count) : held);
+    return tavrel::recordCount(record, WeatherLib_Tavrel::kSearchCitys);
 }
 
 // A code is what follows the last comma of a saved line, so a code holding a comma could not
@@ -50,27 +79,28 @@ bool isSavableCode(const QString &code)
 
 const void *city(const void *record, int index)
 {
-    return q51t_item(q51t_items(record, kCitysWord), index, kCityWords);
+    return q51t_item(q51t_items(record, kCitysWord), index, kCityWords, cityCount(record));
 }
 
-// Empties `model`, adds a row per city of the held record (the first `columns` of name, code,
-// info), then releases the record.
+// Fills `model` with a row per city of the held record (the first `columns` of name, code,
+// info), then releases the record. Without a record the model is emptied.
 void buildCityModel(CListModel *model, void *&record, int columns)
 {
-    model->removeAll();
-    if (!record)
-        return;
-    const int n = cityCount(record);
-    for (int i = 0; i < n; ++i) {
-        const void *c = city(record, i);
-        QStringList cells{tavrel::recordText(c, kCityName), tavrel::recordText(c, kCityCode),
-                          tavrel::recordText(c, kCityInfo)};
-        tavrel::appendTextRow(model, cells.mid(0, columns));
-    }
+    tavrel::buildModel(model, tavrel::recordEntries(record, kCitysWord, kCityWords, cityCount(record)), kCityColumns,
+                       columns);
     tavrel::releaseRecord(record);
 }
 
 } // namespace
+
+const tavrel::RecordKind WeatherLib_Tavrel::kHotCitys = {3, tavrel::StatusRule::MinusOneText, kResultCodeWord,
+                                                         kCityCountWord, nullptr};
+const tavrel::RecordKind WeatherLib_Tavrel::kWeatherDetail = {4, tavrel::StatusRule::MinusOneText, kResultCodeWord,
+                                                              kForecastCountWord, nullptr};
+const tavrel::RecordKind WeatherLib_Tavrel::kSearchCitys = {19, tavrel::StatusRule::MinusOneText, kResultCodeWord,
+                                                            kCityCountWord, nullptr};
+const tavrel::RecordKind WeatherLib_Tavrel::kCurrentCity = {20, tavrel::StatusRule::None, 0, tavrel::kNoCount,
+                                                            "[weather]parse Json data failed %d.\n"};
 
 WeatherLib_Tavrel::WeatherLib_Tavrel()
 {
@@ -93,34 +123,104 @@ WeatherLib_Tavrel::~WeatherLib_Tavrel()
     delete pWeathersListModel;
 }
 
+void *&WeatherLib_Tavrel::heldRecord(const tavrel::RecordKind &kind)
+{
+    if (&kind == &kHotCitys)
+        return pHotCitysRecord;
+    if (&kind == &kSearchCitys)
+        return pCitysRecord;
+    if (&kind == &kCurrentCity)
+        return pCurrentCityRecord;
+    return pWeatherRecord;
+}
+
 int WeatherLib_Tavrel::parseWeatherInfoJsonData(const char *json)
 {
-    return tavrel::keepParsedRecord(json, KindWeatherDetail, pWeatherRecord, kResultCodeWord);
+    return tavrel::keepParsedRecord(json, kWeatherDetail, pWeatherRecord);
 }
 
 int WeatherLib_Tavrel::parseWeatherCurrentCityJsonData(const char *json)
 {
-    int libraryCode = 0;
-    const int rslt = tavrel::keepParsedRecord(json, KindCurrentCity, pCurrentCityRecord, tavrel::kNoResultCode,
-                                              &libraryCode);
-    if (rslt == tavrel::ParseFailed)
-        std::printf("[weather]parse Json data failed %d.\n", libraryCode);
-    return rslt;
+    return tavrel::keepParsedRecord(json, kCurrentCity, pCurrentCityRecord);
 }
 
 int WeatherLib_Tavrel::parseWeatherHotCitysJsonData(const char *json)
 {
-    return tavrel::keepParsedRecord(json, KindHotCitys, pHotCitysRecord, kResultCodeWord);
+    return tavrel::keepParsedRecord(json, kHotCitys, pHotCitysRecord);
 }
 
 int WeatherLib_Tavrel::parseWeatherCitysJsonData(const char *json)
 {
-    return tavrel::keepParsedRecord(json, KindSearchCitys, pCitysRecord, kResultCodeWord);
+    return tavrel::keepParsedRecord(json, kSearchCitys, pCitysRecord);
 }
 
 const void *WeatherLib_Tavrel::Lib_updateWeatherCurrentCity() const
 {
-    return q51t_item(q51t_items(pCurrentCityRecord, kLocationWord), 0, kLocationWords);
+    return q51t_items(pCurrentCityRecord, kLocationWord);
+}
+
+QByteArray WeatherLib_Tavrel::currentCityName() const
+{
+    return QByteArray(q51t_text(Lib_updateWeatherCurrentCity(), kLocationCityWord));
+}
+
+bool WeatherLib_Tavrel::detailTexts(DetailTexts &texts) const
+{
+    const void *record = pWeatherRecord;
+    if (!record)
+        return false;
+    for (int word : kTodayWords)
+        if (!q51t_text(record, word))
+            return false;
+    const intptr_t days = q51t_int(record, kForecastCountWord);
+    if (days <= 0)
+        return false;
+
+    // Today's week-day name: the first 9 bytes of the text, as received.
+    char today[10] = {};
+    if (const char *week = q51t_text(record, kWeekDayWord))
+        std::strncpy(today, week, 9);
+    int todayIndex = -1;
+    for (int d = 0; d < 7; ++d)
+        if (std::strcmp(today, kWeekDays[d]) == 0)
+            todayIndex = d;
+
+    texts[0] = tavrel::recordText(record, kTodayWords[0]);
+    texts[1] = QString::fromUtf8(today);
+    for (int i = 1; i < kTodayTexts - 1; ++i)
+        texts[1 + i] = tavrel::recordText(record, kTodayWords[i]);
+
+    const q51t_word_t *forecast = q51t_items(record, kForecastWord);
+    for (int k = 1; k <= kForecastDays; ++k) {
+        QString *day = &texts[kTodayTexts + (k - 1) * kDayTexts];
+        if (k < days) {
+            // A day with a missing field stops the whole detail.
+            const void *entry = q51t_item(forecast, k, kForecastDayWords, days);
+            for (int c = 0; c < 4; ++c) {
+                const char *text = q51t_text(entry, kForecastDayColumns[c]);
+                if (!text)
+                    return false;
+                day[c] = QString::fromUtf8(text);
+            }
+        } else {
+            for (int c = 0; c < 4; ++c)
+                day[c] = QStringLiteral("--");
+        }
+        day[4] = todayIndex < 0 ? QString() : QString::fromUtf8(kWeekDays[(todayIndex + k) % 7]);
+    }
+    return true;
+}
+
+bool WeatherLib_Tavrel::airTexts(AirTexts &texts) const
+{
+    if (!pWeatherRecord)
+        return false;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!q51t_text(pWeatherRecord, kAirWords[i]))
+            return false;
+        texts[i] = tavrel::recordText(pWeatherRecord, kAirWords[i]);
+    }
+    return true;
 }
 
 CListModel *WeatherLib_Tavrel::GetHotCitysListModel()

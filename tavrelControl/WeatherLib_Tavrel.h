@@ -5,19 +5,31 @@
 // follows. The list persists in "/var/cache/weatherCitySaveList", one "name,code" line per row.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
+#include <array>
+
 #include "FeatureSingleton.h"
+#include "ParsedRecords.h"
 
 class CListModel;
 
-// Set by the current-city code request, cleared by its processed answer.
-extern bool bCurrentCity;
-// Identifier of the newest current-city code request: only its answer may replace row 0.
-extern int iCurrentCityReqId;
-// An index QML stores and reads back.
-extern int iClickIndex;
+// Weather state of the controller, one struct so that it is reset in one assignment
+// (weatherState = {}). Controller's thread only.
+struct WeatherState {
+    // Set by the current-city code request, cleared by its processed answer.
+    bool bCurrentCity = false;
+    // Identifier of the newest current-city code request: only its answer may replace row 0.
+    int iCurrentCityReqId = 0;
+    // An index QML stores and reads back.
+    int iClickIndex = 0;
+};
+extern WeatherState weatherState;
+inline bool &bCurrentCity = weatherState.bCurrentCity;
+inline int &iCurrentCityReqId = weatherState.iCurrentCityReqId;
+inline int &iClickIndex = weatherState.iClickIndex;
 
 class WeatherLib_Tavrel : public QObject, public FeatureSingleton<WeatherLib_Tavrel>
 {
@@ -27,10 +39,28 @@ class WeatherLib_Tavrel : public QObject, public FeatureSingleton<WeatherLib_Tav
 public:
     ~WeatherLib_Tavrel() override;
 
-    // Record kinds of the weather answers.
+    // Record kinds of the weather answers (their words are named in WeatherLib_Tavrel.cpp).
     enum { KindHotCitys = 3, KindWeatherDetail = 4, KindSearchCitys = 19, KindCurrentCity = 20 };
+    static const tavrel::RecordKind kHotCitys, kWeatherDetail, kSearchCitys, kCurrentCity;
+    // The member that keeps the record of `kind` (one of the four above).
+    void *&heldRecord(const tavrel::RecordKind &kind);
     // Most rows of the saved list.
     static constexpr int kMaxSavedCitys = 11;
+
+    // ---- typed values of the held records ----
+    static constexpr int kDetailTexts = 51;
+    static constexpr int kAirTexts = 6;
+    using DetailTexts = std::array<QString, kDetailTexts>;
+    using AirTexts = std::array<QString, kAirTexts>;
+    // The detail texts in the order of signalUpdateWeatherDetailInfo: today's conditions, then
+    // six forecast days (date, day code, minimum, maximum, week-day name). False when no detail
+    // is held or a rule says to stop without a signal.
+    bool detailTexts(DetailTexts &texts) const;
+    // The air quality texts in the order of signalUpdateWeatherAirDetailInfo; false when no
+    // detail is held or one of them is missing.
+    bool airTexts(AirTexts &texts) const;
+    // Name of the held current city, as UTF-8; empty without one.
+    QByteArray currentCityName() const;
 
     // ---- parsing: 0 parsed, -1 parse failure (held record kept), -2 result code -1 ----
     int parseWeatherInfoJsonData(const char *json);

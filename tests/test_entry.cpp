@@ -16,6 +16,7 @@
 #include "NifSim.h"
 #include "NifTestSupport.h"
 #include "TestSupport.h"
+#include "hmi/SystemCtrl.h"
 
 namespace {
 
@@ -159,4 +160,24 @@ TEST_F(EntryTest, SecondCreateReusesTheControllerAndRepeatsTheStart)
     EXPECT_EQ(interactionsim::clientStarts(), startsBefore + 1);
     // Every notification is registered again, in the same order.
     EXPECT_EQ(tavreltest::registrationNames(), firstRegistrations);
+}
+
+// The background message switches the host framework's own system control: the library reaches
+// the same single instance as the host program, not one of its own.
+TEST_F(EntryTest, BackgroundMessageSwitchesTheHostsSystemControl)
+{
+    ASSERT_NE(s_create, nullptr);
+    QQmlEngine engine;
+    LoaderLog loader;
+    s_create(engine.rootContext(), QStringLiteral("tavrelControl"), loaderCallback, &loader);
+    hmisim::reset();
+
+    const char payload[4] = {3, 0, 0, 0};
+    interactionsim::inject(69, std::string(payload, sizeof payload));
+    ASSERT_TRUE(interactionsim::waitDelivered());
+    ASSERT_TRUE(tavreltest::waitUntil([] { return !hmisim::backgroundTypes().empty(); }));
+
+    EXPECT_EQ(hmisim::backgroundTypes(), std::vector<int>{3});
+    const CSystemCtrl *hosts = CMultileton<CSystemCtrl>::instance();
+    EXPECT_EQ(hmisim::backgroundTargets(), std::vector<const CSystemCtrl *>{hosts});
 }

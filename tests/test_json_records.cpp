@@ -17,9 +17,10 @@ using q51tsim::Schema;
 using q51tsim::WordType;
 
 // A kind of this test's own, with items that hold items:
-// {"result": "0", "total": 2, "title": "...", "flag": true,
+// {"result": "0", "total": 2, "title": "...", "flag": true, "album_count": 2,
 //  "albums": [{"name": "...", "tracks": 12, "tags": [{"tag": "..."}, ...]}, ...]}
-// Word 4 belongs to no field and stays empty.
+// Word 4 belongs to no field and stays empty. Word 6 counts the albums, word 3 of an album its
+// tags.
 const Field kTagFields[] = {
     {0, "tag", WordType::Text, nullptr},
 };
@@ -28,23 +29,25 @@ const Schema kTag = Q51T_SCHEMA(0, 1, kTagFields);
 const Field kAlbumFields[] = {
     {0, "name", WordType::Text, nullptr},
     {1, "tracks", WordType::Int, nullptr},
-    {2, "tags", WordType::Items, &kTag},
+    {2, "tags", WordType::Items, &kTag, 3},
 };
-const Schema kAlbum = Q51T_SCHEMA(0, 3, kAlbumFields);
+const Schema kAlbum = Q51T_SCHEMA(0, 4, kAlbumFields);
 
 const Field kTestFields[] = {
     {0, "result", WordType::Text, nullptr},
     {1, "total", WordType::Int, nullptr},
-    {2, "albums", WordType::Items, &kAlbum},
+    {2, "albums", WordType::Items, &kAlbum, 6},
     {3, "title", WordType::Text, nullptr},
     {5, "flag", WordType::Text, nullptr},
+    {6, "album_count", WordType::Int, nullptr},
 };
 const int kTestKind = 9001;
-const Schema kTestSchema = Q51T_SCHEMA(kTestKind, 6, kTestFields);
+const Schema kTestSchema = Q51T_SCHEMA(kTestKind, 7, kTestFields);
 const q51tsim::Schema *const kTestKinds[] = {&kTestSchema};
 const q51tsim::KindRegistrar kRegistrar(kTestKinds);
 
-enum Word { Result = 0, Total = 1, Albums = 2, Title = 3, Unused = 4, Flag = 5 };
+enum Word { Result = 0, Total = 1, Albums = 2, Title = 3, Unused = 4, Flag = 5, AlbumCount = 6 };
+constexpr int kTagCount = 3;
 
 // A parsed record of the test kind, released when the object goes.
 struct Record {
@@ -78,20 +81,21 @@ TEST(JsonRecordTest, ParsesTextsIntegersAndNestedItems)
     EXPECT_EQ(q51t_int(r.record, Unused), 0);
 
     const q51t_word_t *albums = q51t_items(r.record, Albums);
-    ASSERT_EQ(q51t_item_count(albums), 2);
-    const void *first = q51t_item(albums, 0, kAlbum.words);
-    const void *second = q51t_item(albums, 1, kAlbum.words);
+    ASSERT_EQ(q51t_int(r.record, AlbumCount), 2);
+    const void *first = q51t_item(albums, 0, kAlbum.words, 2);
+    const void *second = q51t_item(albums, 1, kAlbum.words, 2);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_STREQ(q51t_text(first, 0), "第一");
     EXPECT_EQ(q51t_int(first, 1), 12);
     EXPECT_STREQ(q51t_text(second, 0), "second");
     EXPECT_EQ(q51t_items(second, 2), nullptr);   // no "tags" in the second album
+    EXPECT_EQ(q51t_int(second, kTagCount), 0);
 
     const q51t_word_t *tags = q51t_items(first, 2);
-    ASSERT_EQ(q51t_item_count(tags), 2);
-    EXPECT_STREQ(q51t_text(q51t_item(tags, 0, kTag.words), 0), "pop");
-    EXPECT_STREQ(q51t_text(q51t_item(tags, 1, kTag.words), 0), "rock");
+    ASSERT_EQ(q51t_int(first, kTagCount), 2);
+    EXPECT_STREQ(q51t_text(q51t_item(tags, 0, kTag.words, 2), 0), "pop");
+    EXPECT_STREQ(q51t_text(q51t_item(tags, 1, kTag.words, 2), 0), "rock");
 }
 
 // One value under a Text key and under an Int key, and what each word then holds.
@@ -151,8 +155,7 @@ TEST(JsonRecordTest, MissingKeysGiveEmptyWords)
     for (int w = 0; w < kTestSchema.words; ++w)
         EXPECT_EQ(q51t_int(r.record, w), 0) << "word " << w;
     EXPECT_EQ(q51t_items(r.record, Albums), nullptr);
-    EXPECT_EQ(q51t_item_count(q51t_items(r.record, Albums)), 0);
-    EXPECT_EQ(q51t_item(q51t_items(r.record, Albums), 0, kAlbum.words), nullptr);
+    EXPECT_EQ(q51t_int(r.record, AlbumCount), 0);
 }
 
 TEST(JsonRecordTest, ItemArraysHoldWhatTheyHaveAndNothingOutside)
@@ -161,29 +164,61 @@ TEST(JsonRecordTest, ItemArraysHoldWhatTheyHaveAndNothingOutside)
     Record empty(R"({"albums": []})");
     ASSERT_EQ(empty.result, 0);
     EXPECT_NE(q51t_items(empty.record, Albums), nullptr);
-    EXPECT_EQ(q51t_item_count(q51t_items(empty.record, Albums)), 0);
-    EXPECT_EQ(q51t_item(q51t_items(empty.record, Albums), 0, kAlbum.words), nullptr);
+    EXPECT_EQ(q51t_int(empty.record, AlbumCount), 0);
+    EXPECT_EQ(q51t_item(q51t_items(empty.record, Albums), 0, kAlbum.words, 0), nullptr);
 
     // A list that is not an array is missing; an entry that is not an object is an empty item.
-    Record notArray(R"({"albums": {"name": "x"}})");
+    // A missing list has no entries, whatever count the text gives.
+    Record notArray(R"({"albums": {"name": "x"}, "album_count": 2})");
     ASSERT_EQ(notArray.result, 0);
     EXPECT_EQ(q51t_items(notArray.record, Albums), nullptr);
+    EXPECT_EQ(q51t_int(notArray.record, AlbumCount), 0);
+    Record noList(R"({"album_count": 4})");
+    ASSERT_EQ(noList.result, 0);
+    EXPECT_EQ(q51t_items(noList.record, Albums), nullptr);
+    EXPECT_EQ(q51t_int(noList.record, AlbumCount), 0);
 
-    // "total" claims more than the list holds: the count comes from the list.
+    // The count word counts the entries built, whatever other number the text holds.
     Record mixed(R"({"total": 9, "albums": [{"name": "a"}, 5, "b", null, {"name": "e"}]})");
     ASSERT_EQ(mixed.result, 0);
     const q51t_word_t *albums = q51t_items(mixed.record, Albums);
-    ASSERT_EQ(q51t_item_count(albums), 5);
-    EXPECT_STREQ(q51t_text(q51t_item(albums, 0, kAlbum.words), 0), "a");
+    const intptr_t count = q51t_int(mixed.record, AlbumCount);
+    ASSERT_EQ(count, 5);
+    EXPECT_EQ(q51t_int(mixed.record, Total), 9);
+    EXPECT_STREQ(q51t_text(q51t_item(albums, 0, kAlbum.words, count), 0), "a");
     for (int i = 1; i <= 3; ++i) {
-        const void *item = q51t_item(albums, i, kAlbum.words);
+        const void *item = q51t_item(albums, i, kAlbum.words, count);
         ASSERT_NE(item, nullptr);
         for (int w = 0; w < kAlbum.words; ++w)
             EXPECT_EQ(q51t_int(item, w), 0) << "item " << i << " word " << w;
     }
-    EXPECT_STREQ(q51t_text(q51t_item(albums, 4, kAlbum.words), 0), "e");
+    EXPECT_STREQ(q51t_text(q51t_item(albums, 4, kAlbum.words, count), 0), "e");
     for (int outside : {-1, 5, 9, 1 << 30})
-        EXPECT_EQ(q51t_item(albums, outside, kAlbum.words), nullptr) << outside;
+        EXPECT_EQ(q51t_item(albums, outside, kAlbum.words, count), nullptr) << outside;
+}
+
+// A count the text gives for a list may only lower the entries built; the count word always
+// matches what was built.
+TEST(JsonRecordTest, CountWordMatchesTheEntriesBuilt)
+{
+    struct Case {
+        const char *count;   // "album_count" as JSON, or null for none
+        int built;
+    };
+    const Case cases[] = {{nullptr, 3}, {"2", 2}, {"0", 0}, {"-4", 0}, {"7", 3}, {"\"1\"", 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.count ? c.count : "no count");
+        std::string json = R"({"albums": [{"name": "a"}, {"name": "b"}, {"name": "c"}])";
+        if (c.count)
+            json += std::string(R"(, "album_count": )") + c.count;
+        json += "}";
+        Record r(json.c_str());
+        ASSERT_EQ(r.result, 0);
+        EXPECT_EQ(q51t_int(r.record, AlbumCount), c.built);
+        const q51t_word_t *albums = q51t_items(r.record, Albums);
+        for (int i = 0; i < c.built; ++i)
+            EXPECT_STREQ(q51t_text(q51t_item(albums, i, kAlbum.words, c.built), 0), std::string(1, char('a' + i)).c_str());
+    }
 }
 
 TEST(JsonRecordTest, AccessorsAcceptNull)
@@ -191,8 +226,7 @@ TEST(JsonRecordTest, AccessorsAcceptNull)
     EXPECT_EQ(q51t_text(nullptr, 3), nullptr);
     EXPECT_EQ(q51t_int(nullptr, 3), 0);
     EXPECT_EQ(q51t_items(nullptr, 3), nullptr);
-    EXPECT_EQ(q51t_item_count(nullptr), 0);
-    EXPECT_EQ(q51t_item(nullptr, 0, 3), nullptr);
+    EXPECT_EQ(q51t_item(nullptr, 0, 3, 5), nullptr);
     q51t_delete_json_msg(nullptr);
 }
 
@@ -254,7 +288,7 @@ TEST(JsonRecordTest, DeleteReleasesEverything)
     for (int round = 0; round < 20; ++round) {
         void *record = nullptr;
         ASSERT_EQ(q51t_parse_json_msg(json.c_str(), &record, kTestKind), 0);
-        ASSERT_EQ(q51t_item_count(q51t_items(record, Albums)), 50);
+        ASSERT_EQ(q51t_int(record, AlbumCount), 50);
         q51t_delete_json_msg(record);
     }
 }
@@ -280,7 +314,10 @@ void checkSchema(const Schema &schema, const std::string &where, std::vector<std
                                std::to_string(schema.words) + " words");
         if (!used.insert(field.word).second)
             problems.push_back(name + ": word " + std::to_string(field.word) + " used twice");
-        if (field.type == WordType::Items) {
+        if (field.type == WordType::Items && (field.countWord < 0 || field.countWord >= schema.words ||
+                                              field.countWord == field.word))
+            problems.push_back(name + ": item list without a count word of its own");
+        if (field.type == WordType::Items || field.type == WordType::Entry) {
             if (!field.items)
                 problems.push_back(name + ": item list without item schema");
             else if (field.items == &schema)
@@ -313,13 +350,16 @@ TEST(JsonRecordTest, EveryRegisteredKindKeepsItsFieldsInsideItsWords)
     EXPECT_TRUE(sawTestKind);
     EXPECT_EQ(problems, std::vector<std::string>());
 
-    // The check itself finds a field beyond the words and a word used twice.
+    // The check itself finds a field beyond the words, a word used twice and a list without a
+    // count word.
     const Field bad[] = {{0, "a", WordType::Text, nullptr}, {0, "b", WordType::Int, nullptr},
                          {2, "c", WordType::Items, &kTag}, {3, "d", WordType::Text, nullptr}};
     const Schema badSchema = Q51T_SCHEMA(1, 3, bad);
     std::vector<std::string> found;
     checkSchema(badSchema, "bad", found);
-    EXPECT_EQ(found, (std::vector<std::string>{"bad.b: word 0 used twice", "bad.d: word 3 outside 3 words"}));
+    EXPECT_EQ(found, (std::vector<std::string>{"bad.b: word 0 used twice",
+                                               "bad.c: item list without a count word of its own",
+                                               "bad.d: word 3 outside 3 words"}));
 }
 
 } // namespace

@@ -268,3 +268,41 @@ TEST_F(LinkSessionTest, CallbacksAndGettersLogTheirLines)
     for (const Row &row : rows)
         EXPECT_EQ(printed(row.action), row.log) << row.what;
 }
+
+// The flags a link callback sets are set when it arrives: whatever the controller's thread runs
+// before the queued signal (the home application list of a start under way, a host message)
+// sees the link state of that moment. The signals still come on the controller's thread.
+TEST_F(LinkSessionTest, SessionFlagsAreSetWhenTheCallbackArrives)
+{
+    bIsSSPLinkStatus = true;
+    s_control->sendHomeAppList();
+    const std::vector<interactionsim::Message> linked = interactionsim::sentMessages(65);
+    ASSERT_EQ(linked.size(), 1u);
+    interactionsim::clearSent();
+    bIsSSPLinkStatus = false;
+
+    QSignalSpy link(s_control, &CTavrelControl::signal_sspLinkStatusChanged);
+    QSignalSpy play(s_control, &CTavrelControl::signal_SourceCtrlPlay);
+    ASSERT_TRUE(nifsim::fireFromThread<SessionCB>("NIF_PlugInConnectionNotify", nullptr));
+    ASSERT_TRUE(nifsim::fireFromThread<SourceCtrlCB>("NIF_Link_PlugInSourceCtrlPlayNotify", 1));
+    // Nothing queued has run yet.
+    EXPECT_EQ(link.count(), 0);
+    EXPECT_TRUE(s_control->QML_GetSppLinkStatus());
+    EXPECT_EQ(tavreltest::printedBy([&] { EXPECT_EQ(s_control->QML_GetSourceCtrlType(), 1); }),
+              "------[tavrel]-----QML_GetSourceCtrlType---iSourceCtrlType is 1.\n");
+    s_control->sendHomeAppList();
+    const std::vector<interactionsim::Message> sent = interactionsim::sentMessages(65);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].bytes, linked[0].bytes);
+
+    s_control->QML_SetSppLinkWarningStatus();
+    ASSERT_TRUE(nifsim::fireFromThread<SessionCB>("NIF_PlugInDisconnectionNotify", nullptr));
+    EXPECT_FALSE(s_control->QML_GetSppLinkStatus());
+    EXPECT_EQ(s_control->QML_GetSppLinkWarningStatus(), 0);
+
+    tavreltest::processQueued();
+    ASSERT_EQ(link.count(), 2);
+    EXPECT_TRUE(link.at(0).at(0).toBool());
+    EXPECT_FALSE(link.at(1).at(0).toBool());
+    EXPECT_EQ(play.count(), 1);
+}

@@ -42,8 +42,8 @@ protected:
         nifsim::clearLog();
         CALLib_Tavrel::instance()->iPinchStartLevel = -1;
         CALLib_Tavrel::instance()->fPinchLastFactor = 1.0f;
-        isCusStatus = 0;
-        iAngle = 0;
+        routeState = {};
+        mapState = {};
         // The phone's saved settings: level 9, orientation 2.
         nifsim::setRecord("NIF_Map_GetCommonStatus", MapCommonStatus{9, 2});
     }

@@ -65,11 +65,9 @@ protected:
         hmisim::setCurrentFormId(0);
         c->registerCallBack();
         nifsim::clearLog();
-        isCusStatus = 0;
-        siFalseCount = 0;
-        usCusCalcCond = 0;
-        iGuideOffsetvalue = 0;
-        bLaneIsShow = false;
+        routeState = {};
+        guidanceState = {};
+        laneState = {};
         holdPlaces(CALLib_Tavrel::instance()->stUserMark, 0, {});
         holdPlaces(CALLib_Tavrel::instance()->stHistoryDest, 0, {});
     }

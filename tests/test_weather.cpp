@@ -340,6 +340,9 @@ TEST_F(WeatherTest, DetailWithAMissingFieldEmitsNothing)
              o["forecast"] = f;
          },
          false, true},
+        // The record's day count is the days the answer holds (forecast_count may only lower
+        // it): three days fill days 1 and 2. A count word beyond the days the record holds is
+        // no layout of the platform's.
         {"count beyond the days given",
          [](QJsonObject &o) {
              QJsonArray f = o["forecast"].toArray();
@@ -347,7 +350,7 @@ TEST_F(WeatherTest, DetailWithAMissingFieldEmitsNothing)
                  f.removeLast();
              o["forecast"] = f;
          },
-         false, true},
+         true, true},
         {"no forecast list", [](QJsonObject &o) { o.remove("forecast"); }, false, true},
         {"no so2", [](QJsonObject &o) { o.remove("so2"); }, true, false},
         {"no co", [](QJsonObject &o) { o.remove("co"); }, true, false},

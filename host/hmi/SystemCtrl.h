@@ -9,3 +9,6 @@ public:
     // Switches the host's background picture.
     void setBackGroundType(int type);
 };
+
+// The framework's one system control, shared by the host and the modules it loads.
+HMI_FRAMEWORK_INSTANCE(CSystemCtrl)

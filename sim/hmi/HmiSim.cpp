@@ -16,6 +16,7 @@ struct State {
     std::set<std::string> running;
     int formId = 0;
     std::vector<int> backgrounds;
+    std::vector<const CSystemCtrl *> backgroundTargets;
 };
 
 State &state()
@@ -63,11 +64,19 @@ int CScreenManager::getCurrentFormId(bool)
     return s.formId;
 }
 
+template <>
+CSystemCtrl *CMultileton<CSystemCtrl>::instance()
+{
+    static CSystemCtrl *const single = new CSystemCtrl;
+    return single;
+}
+
 void CSystemCtrl::setBackGroundType(int type)
 {
     State &s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.backgrounds.push_back(type);
+    s.backgroundTargets.push_back(this);
 }
 
 namespace hmisim {
@@ -110,6 +119,13 @@ std::vector<int> backgroundTypes()
     return s.backgrounds;
 }
 
+std::vector<const CSystemCtrl *> backgroundTargets()
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.backgroundTargets;
+}
+
 void reset()
 {
     State &s = state();
@@ -118,6 +134,7 @@ void reset()
     s.running.clear();
     s.formId = 0;
     s.backgrounds.clear();
+    s.backgroundTargets.clear();
 }
 
 } // namespace hmisim

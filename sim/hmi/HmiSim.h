@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class CSystemCtrl;
+
 namespace hmisim {
 
 // ---- process manager ----
@@ -20,6 +22,8 @@ void setCurrentFormId(int formId);
 // ---- system control ----
 // Every background type the control library asked for, in order.
 std::vector<int> backgroundTypes();
+// The system control object each of those calls was made on, in the same order.
+std::vector<const CSystemCtrl *> backgroundTargets();
 
 void reset();
 

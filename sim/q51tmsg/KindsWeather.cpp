@@ -15,9 +15,9 @@ using q51tsim::WordType;
 //  "co": "0.6", "no2": "31", "o3": "80", "pm10": "71", "pm25": "45", "so2": "9",
 //  "sr": "04:32", "ss": "19:03", "spd": "12", "fl": "17", "hum": "40", "pres": "1012",
 //  "vis": "10", "pop": "0", "pcpn": "0.0",
-//  "forecast_count": 7,
 //  "forecast": [{"date": "05-06", "max": "21", "min": "9", "code_d": "101", "code_n": "100"}, ...]}
-// "forecast_count" counts today too; "forecast"[0] is today.
+// "forecast"[0] is today; word 31 counts the days built, today included. An optional
+// "forecast_count" may lower that count (see Q51tSchema.h).
 const Field kForecastDay[] = {
     {0, "date", WordType::Text, nullptr},
     {1, "max", WordType::Text, nullptr},
@@ -57,14 +57,15 @@ const Field kWeatherDetail[] = {
     {29, "pop", WordType::Text, nullptr},
     {30, "pcpn", WordType::Text, nullptr},
     {31, "forecast_count", WordType::Int, nullptr},
-    {32, "forecast", WordType::Items, &kForecastDaySchema},
+    {32, "forecast", WordType::Items, &kForecastDaySchema, 31},
 };
 const Schema kWeatherDetailSchema = Q51T_SCHEMA(4, 33, kWeatherDetail);
 
 // ---- kinds 3 and 19: hot cities and city search, the same layout ----
-// {"result": "0", "count": 2,
+// {"result": "0",
 //  "citys": [{"area": "辽宁", "name": "沈阳", "code": "CN101070101"},
 //            {"area": "北京", "name": "北京", "code": "CN101010100"}]}
+// Word 4 counts the cities built; an optional "count" may lower it (see Q51tSchema.h).
 const Field kCity[] = {
     {0, "area", WordType::Text, nullptr},
     {1, "name", WordType::Text, nullptr},
@@ -75,14 +76,14 @@ const Schema kCitySchema = Q51T_SCHEMA(0, 3, kCity);
 const Field kCityList[] = {
     {2, "result", WordType::Text, nullptr},
     {4, "count", WordType::Int, nullptr},
-    {5, "citys", WordType::Items, &kCitySchema},
+    {5, "citys", WordType::Items, &kCitySchema, 4},
 };
 const Schema kHotCitysSchema = Q51T_SCHEMA(3, 6, kCityList);
 const Schema kSearchCitysSchema = Q51T_SCHEMA(19, 6, kCityList);
 
 // ---- kind 20: current city ----
 // {"result": "0", "location": [{"province": "辽宁省", "city": "沈阳市"}]}
-// The phone's city is the first entry of "location".
+// Word 5 points to the phone's city: the first entry of "location" (null without one).
 const Field kLocation[] = {
     {0, "province", WordType::Text, nullptr},
     {1, "city", WordType::Text, nullptr},
@@ -91,7 +92,7 @@ const Schema kLocationSchema = Q51T_SCHEMA(0, 2, kLocation);
 
 const Field kCurrentCity[] = {
     {2, "result", WordType::Text, nullptr},
-    {5, "location", WordType::Items, &kLocationSchema},
+    {5, "location", WordType::Entry, &kLocationSchema},
 };
 const Schema kCurrentCitySchema = Q51T_SCHEMA(20, 6, kCurrentCity);
 

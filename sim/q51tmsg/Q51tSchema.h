@@ -7,9 +7,15 @@
 //           null word.
 //  - Int:   the key's integer value (a numeric string is read with atoi, a fraction is cut
 //           towards zero); missing gives 0, and so does a number outside the word's range.
-//  - Items: the key's array of objects, each parsed with the item schema into an item record;
-//           the array's length is stored in the word before the first item. Missing gives a
-//           null word.
+//  - Items: the key's array of objects, each parsed with the item schema into an entry record,
+//           laid out one after the other; the number of entries built is stored in the
+//           field's count word, so the count the record gives always matches the entries it
+//           holds. When the JSON text also gives that count (an Int field on the count word) it
+//           may only lower it: the entries beyond it are not built, and a count below 0 builds
+//           none; a count above the array's length is the length. Missing (or not an
+//           array) gives a null word and a count of 0, whatever count the text gave.
+//  - Entry: one entry record: the key's object, or the first object of the key's array.
+//           Missing, or an empty array, gives a null word.
 // Keys not in the table are ignored.
 #pragma once
 
@@ -17,7 +23,7 @@
 
 namespace q51tsim {
 
-enum class WordType { Text, Int, Items };
+enum class WordType { Text, Int, Items, Entry };
 
 struct Schema;
 
@@ -25,7 +31,8 @@ struct Field {
     int word;
     const char *key;
     WordType type;
-    const Schema *items;   // item schema of an Items field, else null
+    const Schema *items;   // entry schema of an Items or Entry field, else null
+    int countWord = -1;    // count word of an Items field (every Items field names one)
 };
 
 struct Schema {

@@ -1,0 +1,467 @@
+// The road of the online answers, from the phone's side: every answer callback, by name,
+// answered through the stand-in phone (current, stale, empty, unparsable, failed status), with
+// the outcome the screens are promised; when an answer's currency is decided; and the weather
+// answers driven with records laid out by hand, word by word, at their exact size.
+#include <QMetaMethod>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ControllerTest.h"
+#include "ModelColumns.h"
+#include "ModelRows.h"
+#include "ParsedRecords.h"
+#include "hmi/ListModel.h"
+#include "NifSim.h"
+#include "Q51tSim.h"
+#include "RequestIds.h"
+#include "SystemPaths.h"
+#include "TavrelControl.h"
+#include "TestSupport.h"
+#include "WeatherLib_Tavrel.h"
+#include "q51tmsg.h"
+
+namespace {
+
+// Every emission of the controller's signals, as "name(arg, arg)", in order.
+class SignalLog : public QObject
+{
+public:
+    explicit SignalLog(QObject *source)
+    {
+        const QMetaObject *mo = source->metaObject();
+        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+            const QMetaMethod m = mo->method(i);
+            if (m.methodType() != QMetaMethod::Signal)
+                continue;
+            auto *spy = new QSignalSpy(source, ("2" + m.methodSignature()).constData());
+            m_spies.emplace_back(spy);
+            m_names.push_back(m.name().toStdString());
+        }
+    }
+
+    // Emissions since the last call; signals of different names are listed by name, each
+    // name's emissions in order.
+    std::vector<std::string> take()
+    {
+        std::vector<std::string> out;
+        for (std::size_t s = 0; s < m_spies.size(); ++s) {
+            for (const QList<QVariant> &args : *m_spies[s]) {
+                std::string line = m_names[s] + "(";
+                for (int a = 0; a < args.size(); ++a)
+                    line += (a ? ", " : "") + args[a].toString().toStdString();
+                out.push_back(line + ")");
+            }
+            m_spies[s]->clear();
+        }
+        return out;
+    }
+
+private:
+    std::vector<std::unique_ptr<QSignalSpy>> m_spies;
+    std::vector<std::string> m_names;
+};
+
+class AnswerRoutesTest : public tavreltest::ControllerTest
+{
+protected:
+    void SetUp() override
+    {
+        nifsim::reset();
+        q51tsim::resetScript();
+        {
+            std::lock_guard<std::mutex> lock(tavrel::pendingListMutex());
+            vecReqID.clear();
+        }
+        weatherState = {};
+        tavreltest::processQueued();
+    }
+};
+
+// ---- every answer callback by name ----
+
+enum class Case { Current, Stale, Empty, Unparsable, StatusFailure };
+
+const char *caseName(Case c)
+{
+    switch (c) {
+    case Case::Current: return "current";
+    case Case::Stale: return "stale";
+    case Case::Empty: return "empty";
+    case Case::Unparsable: return "unparsable";
+    case Case::StatusFailure: return "status failure";
+    }
+    return "";
+}
+
+const char *const kCityList = R"({"result":"0","citys":[{"area":"北京","name":"北京","code":"CN101010100"}]})";
+const char *const kCityListFailed = R"({"result":"-1","citys":[{"area":"北京","name":"北京","code":"CN101010100"}]})";
+
+std::string detailJson(const char *result)
+{
+    return std::string(R"({"result":")") + result + R"(","city":"沈阳","week":"星期一","forecast":[]})";
+}
+
+struct Expectation {
+    Case kase;
+    std::vector<std::string> emitted;   // what the screens see, from the Parts
+};
+
+struct CallbackRow {
+    const char *callback;                       // the callback the request is made with
+    const char *request;                        // the service call that carries it
+    std::function<void(CTavrelControl *)> ask;  // the QML call that makes the request
+    std::string current, failed;                // answer texts: a good one, one with a failed status
+    std::vector<Expectation> expected;
+};
+
+std::vector<CallbackRow> callbackRows()
+{
+    const std::string image = tavrel::systemPath("/tmp/").toStdString() + "cover";
+    return {
+        {"NIF_WEATHER_DetailInformationCB", "NIF_WEATHER_RequestWeather",
+         [](CTavrelControl *c) { c->QML_NIF_WEATHER_RequestWeather(0); }, detailJson("0"), detailJson("-1"),
+         {{Case::Current, {"signal_GetWeatherInfoResult(0)"}},
+          {Case::Stale, {"signal_GetWeatherInfoResult(-2)"}},
+          {Case::Empty, {"signal_GetWeatherInfoResult(-2)"}},
+          {Case::Unparsable, {"signal_GetWeatherInfoResult(-1)"}},
+          {Case::StatusFailure, {"signal_GetWeatherInfoResult(-2)"}}}},
+        {"NIF_WEATHER_GetCurrentCityCB", "NIF_WEATHER_GetCurrentCity",
+         [](CTavrelControl *c) { c->QML_NIF_WEATHER_GetCurrentCity(); },
+         R"({"result":"0","location":[{"province":"北京","city":"北京市"}]})",
+         R"({"result":"-1","location":[{"province":"辽宁","city":"大连市"}]})",
+         {{Case::Current, {"signal_GetCurrentCityName(北京市)"}},
+          {Case::Stale, {}},
+          {Case::Empty, {"signal_GetCurrentCitysData(false)"}},
+          {Case::Unparsable, {"signal_GetCurrentCitysData(false)"}},
+          // The result code of the current city is not read.
+          {Case::StatusFailure, {"signal_GetCurrentCityName(大连市)"}}}},
+        {"NIF_WEATHER_SearchHotCitysCB", "NIF_WEATHER_RequestHotCitys",
+         [](CTavrelControl *c) { c->QML_NIF_WEATHER_RequestWeatherHotCitys(); }, kCityList, kCityListFailed,
+         {{Case::Current, {"signal_GetHotCitysDataEnd()"}},
+          {Case::Stale, {}},
+          {Case::Empty, {"signal_GetHotCitysDataNoRes()"}},
+          {Case::Unparsable, {"signal_GetHotCitysDataNoRes()"}},
+          {Case::StatusFailure, {"signal_GetHotCitysDataEnd()"}}}},
+        {"NIF_WEATHER_SearchCitysCB", "NIF_WEATHER_RequestSearchCitys",
+         [](CTavrelControl *c) { c->QML_NIF_WEATHER_RequestWeatherCitys(QStringLiteral("北")); }, kCityList,
+         kCityListFailed,
+         {{Case::Current, {"signal_GetCitysDataEnd()"}},
+          {Case::Stale, {}},
+          {Case::Empty, {"signal_GetCitysDataNoRes()"}},
+          {Case::Unparsable, {"signal_GetCitysDataNoRes()"}},
+          {Case::StatusFailure, {"signal_GetCitysDataEnd()"}}}},
+        // The same callback answering the current-city code request.
+        {"NIF_WEATHER_SearchCitysCB", "NIF_WEATHER_RequestSearchCitys",
+         [](CTavrelControl *c) { c->QML_NIF_WEATHER_RequestCurrentCityCode(QStringLiteral("北京")); }, kCityList,
+         kCityListFailed,
+         {{Case::Current, {"signal_GetCurrentCitysData(true)"}},
+          {Case::Stale, {}},
+          {Case::Empty, {"signal_GetCurrentCitysData(false)"}},
+          {Case::Unparsable, {"signal_GetCurrentCitysData(false)"}},
+          {Case::StatusFailure, {"signal_GetCurrentCitysData(true)"}}}},
+        // Image answers are routed by identifier: a newer request does not make them stale, and
+        // any bytes are an image.
+        {"NIF_NET_GetImageDataCB", "NIF_NEWS_GetImage",
+         [](CTavrelControl *c) { c->QML_NIF_NET_GetImage(QStringLiteral("http://img/cover.jpg"), 20); }, "PNG", "",
+         {{Case::Current, {"signal_ImageSaveFinished(0, " + image + ")"}},
+          {Case::Stale, {"signal_ImageSaveFinished(0, " + image + ")"}},
+          {Case::Empty, {"signal_ImageSaveFinished(-1, )"}}}},
+        {"NIF_NET_GetImageDataCBForPlayer", "NIF_NEWS_GetImage",
+         [](CTavrelControl *c) { c->QML_NIF_NET_GetImageForPlayer(QStringLiteral("http://img/cover.jpg"), 20); },
+         "PNG", "",
+         {{Case::Current, {"signal_ImageSaveFinishedForPlayer(0, " + image + ")"}},
+          {Case::Stale, {"signal_ImageSaveFinishedForPlayer(0, " + image + ")"}},
+          {Case::Empty, {"signal_ImageSaveFinishedForPlayer(-1, )"}}}},
+    };
+}
+
+TEST_F(AnswerRoutesTest, EveryAnswerCallbackGivesThePromisedOutcome)
+{
+    SignalLog log(s_control);
+    for (const CallbackRow &row : callbackRows()) {
+        for (const Expectation &e : row.expected) {
+            SCOPED_TRACE(std::string(row.callback) + ", " + caseName(e.kase));
+            s_control->QML_NIF_NET_DeleteImage();   // no image file left from the row before
+            row.ask(s_control);
+            const int reqID = nifsim::lastRequestId(row.request);
+            ASSERT_GT(reqID, 0);
+            if (e.kase == Case::Stale)
+                tavrel::takeRequestId(tavrel::Answer::NotExpected);   // a newer request, e.g. a command
+            log.take();
+            bool answered = false;
+            switch (e.kase) {
+            case Case::Current:
+            case Case::Stale: answered = nifsim::answerFromThread(reqID, row.current); break;
+            case Case::Empty: answered = nifsim::answerEmpty(reqID); break;
+            case Case::Unparsable: answered = nifsim::answerFromThread(reqID, "{\"result\":"); break;
+            case Case::StatusFailure: answered = nifsim::answerFromThread(reqID, row.failed); break;
+            }
+            ASSERT_TRUE(answered);
+            tavreltest::processQueued();
+            EXPECT_EQ(log.take(), e.emitted);
+            // The answer was the request's last word: nothing of it stays pending.
+            std::lock_guard<std::mutex> lock(tavrel::pendingListMutex());
+            EXPECT_EQ(std::count(vecReqID.begin(), vecReqID.end(), reqID), 0);
+        }
+    }
+}
+
+// ---- currency is decided at arrival ----
+
+// What happens around one hot-city answer, in order.
+enum Step { Arrive, NewerRequest, Handle };
+
+struct Interleaving {
+    const char *name;
+    std::vector<Step> steps;
+    bool current;   // the answer shows (signal_GetHotCitysDataEnd) or is dropped
+};
+
+TEST_F(AnswerRoutesTest, AnAnswerIsCurrentWhenNoNewerRequestCameBeforeItArrived)
+{
+    const Interleaving cases[] = {
+        {"arrives, handled, newer request", {Arrive, Handle, NewerRequest, Handle}, true},
+        {"arrives, newer request, handled", {Arrive, NewerRequest, Handle}, true},
+        {"newer request, arrives, handled", {NewerRequest, Arrive, Handle}, false},
+        {"newer request handled, then arrives", {NewerRequest, Handle, Arrive, Handle}, false},
+    };
+    for (const Interleaving &c : cases) {
+        SCOPED_TRACE(c.name);
+        QSignalSpy end(s_control, &CTavrelControl::signal_GetHotCitysDataEnd);
+        s_control->QML_NIF_WEATHER_RequestWeatherHotCitys();
+        const int reqID = nifsim::lastRequestId("NIF_WEATHER_RequestHotCitys");
+        for (Step step : c.steps) {
+            switch (step) {
+            case Arrive: ASSERT_TRUE(nifsim::answerFromThread(reqID, kCityList)); break;
+            // A list delegate asking for a cover while the answer waits.
+            case NewerRequest:
+                s_control->QML_NIF_NET_GetImage(QStringLiteral("http://img/x.jpg"), 16);
+                break;
+            case Handle: tavreltest::processQueued(); break;
+            }
+        }
+        EXPECT_EQ(end.count(), c.current ? 1 : 0);
+        s_control->QML_NIF_NET_CancelRequest();
+    }
+}
+
+// Once the only pending answer has arrived there is nothing left to cancel, even before the
+// controller's thread handled it.
+TEST_F(AnswerRoutesTest, CancelAfterTheOnlyAnswerArrivedCancelsNothing)
+{
+    s_control->QML_NIF_WEATHER_RequestWeatherHotCitys();
+    const int reqID = nifsim::lastRequestId("NIF_WEATHER_RequestHotCitys");
+    ASSERT_TRUE(nifsim::answerFromThread(reqID, kCityList));
+    nifsim::clearLog();
+    EXPECT_EQ(s_control->QML_NIF_NET_CancelRequest(), -1);
+    EXPECT_TRUE(nifsim::callsTo("NIF_WEATHER_CancelRequest").empty());
+    tavreltest::processQueued();
+}
+
+// ---- records laid out by hand ----
+
+// A record of words as the platform lays it out: exactly `words` words, every text and array
+// allocated on its own at its exact size, all released by the library's delete of the record.
+class HandRecord
+{
+public:
+    explicit HandRecord(int words) : m_words(static_cast<q51t_word_t *>(block(words * sizeof(q51t_word_t)))) {}
+
+    void text(int word, const std::string &t) { text(m_words, word, t); }
+    void text(q51t_word_t *words, int word, const std::string &t)
+    {
+        char *copy = static_cast<char *>(block(t.size() + 1));
+        std::memcpy(copy, t.c_str(), t.size() + 1);
+        words[word] = reinterpret_cast<q51t_word_t>(copy);
+    }
+    void integer(int word, intptr_t v) { m_words[word] = static_cast<q51t_word_t>(v); }
+    // An array of `count` entries of `entryWords` words in word `word`; returns it to be filled.
+    q51t_word_t *entries(int word, int count, int entryWords)
+    {
+        auto *list = static_cast<q51t_word_t *>(block(std::size_t(count * entryWords) * sizeof(q51t_word_t)));
+        m_words[word] = reinterpret_cast<q51t_word_t>(list);
+        return list;
+    }
+
+    // Hands the record to the stand-in for the next parse of `kind`.
+    void script(int kind)
+    {
+        s_blocks[m_words] = std::move(m_blocks);
+        q51tsim::scriptRecord(kind, m_words, release);
+    }
+
+private:
+    void *block(std::size_t bytes)
+    {
+        void *b = std::calloc(1, bytes ? bytes : 1);
+        m_blocks.push_back(b);
+        return b;
+    }
+    static void release(void *record)
+    {
+        for (void *b : s_blocks[record])
+            std::free(b);
+        s_blocks.erase(record);
+    }
+    static inline std::map<void *, std::vector<void *>> s_blocks;
+
+    std::vector<void *> m_blocks;
+    q51t_word_t *m_words;
+};
+
+// Hot cities and city search: result text word 2, count word 4, cities word 5, 3 words each
+// (info, name, code).
+void cityRecord(int kind, const std::vector<std::vector<const char *>> &citys)
+{
+    HandRecord r(6);
+    r.text(2, "0");
+    r.integer(4, static_cast<intptr_t>(citys.size()));
+    q51t_word_t *list = r.entries(5, static_cast<int>(citys.size()), 3);
+    for (std::size_t i = 0; i < citys.size(); ++i)
+        for (int w = 0; w < 3; ++w)
+            r.text(list + i * 3, w, citys[i][w]);
+    r.script(kind);
+}
+
+TEST_F(AnswerRoutesTest, WeatherAnswersReadRecordsAsThePlatformLaysThemOut)
+{
+    // Hot cities: both rows, read through the count word.
+    QSignalSpy hotEnd(s_control, &CTavrelControl::signal_GetHotCitysDataEnd);
+    cityRecord(3, {{"辽宁", "沈阳", "CN101070101"}, {"北京", "北京", "CN101010100"}});
+    s_control->QML_NIF_WEATHER_RequestWeatherHotCitys();
+    ASSERT_TRUE(nifsim::answer(nifsim::lastRequestId("NIF_WEATHER_RequestHotCitys"), "{}"));
+    tavreltest::processQueued();
+    EXPECT_EQ(hotEnd.count(), 1);
+    EXPECT_EQ(tavreltest::modelRows(s_control->GetHotCitysListModel(), "|"),
+              (QStringList{"沈阳|CN101070101", "北京|CN101010100"}));
+
+    // Current city: word 5 points to one entry of two words.
+    QSignalSpy name(s_control, &CTavrelControl::signal_GetCurrentCityName);
+    {
+        HandRecord r(6);
+        r.text(2, "0");
+        q51t_word_t *entry = r.entries(5, 1, 2);
+        r.text(entry, 0, "辽宁省");
+        r.text(entry, 1, "大连市");
+        r.script(20);
+    }
+    s_control->QML_NIF_WEATHER_GetCurrentCity();
+    ASSERT_TRUE(nifsim::answer(nifsim::lastRequestId("NIF_WEATHER_GetCurrentCity"), "{}"));
+    tavreltest::processQueued();
+    ASSERT_EQ(name.count(), 1);
+    EXPECT_EQ(name.at(0).at(0).toString(), QStringLiteral("大连市"));
+
+    // The current-city code: the first city of the search record becomes row 0.
+    cityRecord(19, {{"辽宁", "大连", "CN101070201"}});
+    s_control->QML_NIF_WEATHER_RequestCurrentCityCode(QStringLiteral("大连"));
+    ASSERT_TRUE(nifsim::answer(nifsim::lastRequestId("NIF_WEATHER_RequestSearchCitys"), "{}"));
+    tavreltest::processQueued();
+    EXPECT_EQ(tavrel::modelCell(WeatherLib_Tavrel::instance()->GetWeathersListModel(), 0, 0),
+              QStringLiteral("大连"));
+
+    // Detail: 33 words, three forecast days of five words; days 3 to 6 are "--".
+    {
+        HandRecord r(33);
+        r.text(2, "0");
+        for (int w = 4; w <= 30; ++w)
+            r.text(w, w == 5 ? std::string("星期六") : "w" + std::to_string(w));
+        r.integer(31, 3);
+        q51t_word_t *days = r.entries(32, 3, 5);
+        for (int d = 0; d < 3; ++d)
+            for (int w = 0; w < 5; ++w)
+                r.text(days + d * 5, w, "d" + std::to_string(d) + std::to_string(w));
+        r.script(4);
+    }
+    QSignalSpy result(s_control, &CTavrelControl::signal_GetWeatherInfoResult);
+    QSignalSpy detail(s_control, &CTavrelControl::signalUpdateWeatherDetailInfo);
+    QSignalSpy air(s_control, &CTavrelControl::signalUpdateWeatherAirDetailInfo);
+    s_control->QML_NIF_WEATHER_RequestWeather(0);
+    ASSERT_TRUE(nifsim::answer(nifsim::lastRequestId("NIF_WEATHER_RequestWeather"), "{}"));
+    tavreltest::processQueued();
+    ASSERT_EQ(result.count(), 1);
+    EXPECT_EQ(result.at(0).at(0).toInt(), 0);
+    s_control->QML_updateWeatherDetail();
+    s_control->QML_updateWeatherAirDetail();
+    ASSERT_EQ(detail.count(), 1);
+    const QList<QVariant> args = detail.at(0);
+    EXPECT_EQ(args.at(0).toString(), QStringLiteral("w4"));
+    EXPECT_EQ(args.at(1).toString(), QStringLiteral("星期六"));
+    // Day 1: date, day code, minimum, maximum, week-day name.
+    EXPECT_EQ(args.at(21).toString(), QStringLiteral("d10"));
+    EXPECT_EQ(args.at(22).toString(), QStringLiteral("d13"));
+    EXPECT_EQ(args.at(23).toString(), QStringLiteral("d12"));
+    EXPECT_EQ(args.at(24).toString(), QStringLiteral("d11"));
+    EXPECT_EQ(args.at(25).toString(), QStringLiteral("星期日"));
+    EXPECT_EQ(args.at(26).toString(), QStringLiteral("d20"));
+    EXPECT_EQ(args.at(31).toString(), QStringLiteral("--"));
+    EXPECT_EQ(args.at(50).toString(), QStringLiteral("星期五"));
+    ASSERT_EQ(air.count(), 1);
+    EXPECT_EQ(air.at(0).at(0).toString(), QStringLiteral("w19"));
+    EXPECT_EQ(air.at(0).at(5).toString(), QStringLiteral("w21"));
+}
+
+// The four status rules, on records laid out by hand: a text code in word 0, an integer code
+// in word 1.
+TEST_F(AnswerRoutesTest, StatusRulesReadTheirResultCode)
+{
+    struct Row {
+        const char *text;   // word 0, null for none
+        intptr_t integer;   // word 1
+        int none, minusOneText, nonZeroText, integerCode;
+    };
+    const Row rows[] = {
+        {"0", 0, 0, 0, 0, 0},
+        {"-1", 0, 0, -2, -1, 0},
+        {"-2", 0, 0, 0, -1, 0},
+        {"3", 0, 0, 0, -1, 0},
+        {nullptr, 0, 0, 0, 0, 0},
+        {"0", 7, 0, 0, 0, -1},
+        {"0", -1, 0, 0, 0, -1},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(std::string(r.text ? r.text : "no text") + ", " + std::to_string(r.integer));
+        q51t_word_t words[2] = {reinterpret_cast<q51t_word_t>(r.text), static_cast<q51t_word_t>(r.integer)};
+        EXPECT_EQ(tavrel::recordStatus(words, tavrel::StatusRule::None, 0), r.none);
+        EXPECT_EQ(tavrel::recordStatus(words, tavrel::StatusRule::MinusOneText, 0), r.minusOneText);
+        EXPECT_EQ(tavrel::recordStatus(words, tavrel::StatusRule::NonZeroText, 0), r.nonZeroText);
+        EXPECT_EQ(tavrel::recordStatus(words, tavrel::StatusRule::IntegerCode, 1), r.integerCode);
+    }
+}
+
+// A column table: text, decimal and rule cells, cut to their widths, one row per counted entry
+// and nothing read beyond the count.
+TEST_F(AnswerRoutesTest, ColumnTableBuildsOneRowPerCountedEntry)
+{
+    const char name0[] = "first name", name1[] = "second";
+    const q51t_word_t entries[2][2] = {{reinterpret_cast<q51t_word_t>(name0), 42},
+                                       {reinterpret_cast<q51t_word_t>(name1), static_cast<q51t_word_t>(-7)}};
+    const q51t_word_t record[2] = {2, reinterpret_cast<q51t_word_t>(&entries[0][0])};
+    const tavrel::ModelColumn columns[] = {
+        tavrel::textColumn(0, 5),
+        tavrel::decimalColumn(1),
+        tavrel::ruleColumn([](const void *e) { return QString::number(q51t_int(e, 1) * 2); }),
+    };
+    CListModel model(3);
+    for (int count : {2, 1, 0}) {
+        SCOPED_TRACE(count);
+        tavrel::buildModel(&model, tavrel::recordEntries(record, 1, 2, count), columns, 3);
+        const QStringList all{"first|42|84", "secon|-7|-14"};
+        EXPECT_EQ(tavreltest::modelRows(&model, "|"), all.mid(0, count));
+    }
+    // No record: an emptied model.
+    tavrel::buildModel(&model, tavrel::recordEntries(record, 1, 2, 2), columns, 3);
+    tavrel::buildModel(&model, tavrel::recordEntries(nullptr, 1, 2, 2), columns, 3);
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+} // namespace
