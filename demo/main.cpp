@@ -1,46 +1,68 @@
 // tavrel-host: the simulated head unit. It loads libtavrelControl.so the way the HMI host does
 // (dlopen, a QQmlApplicationEngine, CreateAppControl on the root context), shows the head
-// unit's window and prints what it observed of the start.
+// unit's screens, prints what it observed of the start, and lets the scripted phone play its
+// timeline against the library.
 //
-//   tavrel-host [--library PATH] [--screenshot FILE] [--quit-after-screenshot] [--vin TEXT]
+//   tavrel-host [--library PATH] [--data DIR] [--size WxH] [--vin TEXT]
+//               [--screenshot FILE [--quit-after-screenshot]] [--tour DIR]
+//
+// --tour DIR plays the timeline, follows its screen, key and shot steps, writes one screenshot
+// per shot step into DIR and quits after the last step: 0 when every screenshot was written
+// and the QML engine warned of nothing.
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QTimer>
 
-#include <dlfcn.h>
-
+#include <atomic>
 #include <cstdio>
 
+#include "ControlLoader.h"
 #include "HeadUnit.h"
+#include "ScriptedPhone.h"
 
 #include "HmiSim.h"
 #include "InteractionSim.h"
 #include "NifSim.h"
 
+#ifndef TAVREL_DEMO_DATA
+#define TAVREL_DEMO_DATA "data"
+#endif
+
 namespace {
 
-using CreateAppControlFn = void (*)(void *, QString, void (*)(void *, int), void *);
-using DestroyAppControlFn = void (*)();
+std::atomic<int> g_warnings{0};
 
-struct LoaderResult {
-    int calls = 0;
-    int value = -1;
-};
-
-void loaderCallback(void *data, int result)
+// Every warning of Qt and its QML engine is printed as one "[qt] ..." line and counted.
+void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    auto *r = static_cast<LoaderResult *>(data);
-    ++r->calls;
-    r->value = result;
+    const char *kind = "debug";
+    switch (type) {
+    case QtDebugMsg: kind = "debug"; break;
+    case QtInfoMsg: kind = "info"; break;
+    case QtWarningMsg: kind = "warning"; break;
+    case QtCriticalMsg: kind = "critical"; break;
+    case QtFatalMsg: kind = "fatal"; break;
+    }
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        ++g_warnings;
+    std::fprintf(stderr, "[qt] %s: %s\n", kind, message.toUtf8().constData());
+    std::fflush(stderr);
+    if (type == QtFatalMsg)
+        std::abort();
 }
 
-void printStart(const LoaderResult &loader, QObject *control)
+void printStart(const LoadedControl &loaded)
 {
-    std::printf("[host] loader callback: %d (calls %d)\n", loader.value, loader.calls);
-    std::printf("[host] controller class: %s\n", control ? control->metaObject()->className() : "(none)");
+    std::printf("[host] loader callback: %d (calls %d)\n", loaded.loaderValue, loaded.loaderCalls);
+    std::printf("[host] controller class: %s\n",
+                loaded.control ? loaded.control->metaObject()->className() : "(none)");
     for (const std::string &line : hmisim::processLog())
         std::printf("[host] process manager: %s\n", line.c_str());
     for (const auto &idSize : interactionsim::registeredIds())
@@ -50,10 +72,82 @@ void printStart(const LoaderResult &loader, QObject *control)
     std::fflush(stdout);
 }
 
+// Plays the host's side of the timeline: screens, keys, calls into the head unit's QML and,
+// on a tour, the screenshots.
+class TimelineHost : public QObject
+{
+public:
+    TimelineHost(QQuickWindow *window, const QString &tourDir) : m_window(window), m_tourDir(tourDir) {}
+
+    void onStep(const QVariantMap &step)
+    {
+        const QString event = step.value(QStringLiteral("event")).toString();
+        const bool tour = !m_tourDir.isEmpty();
+        if (event == QLatin1String("invoke")) {
+            // A QML function of the window, with the step's "arg" when it has one.
+            const QByteArray fn = step.value(QStringLiteral("fn")).toString().toLatin1();
+            const bool hasArg = step.contains(QStringLiteral("arg"));
+            const int index = m_window->metaObject()->indexOfMethod(
+                (fn + (hasArg ? "(QVariant)" : "()")).constData());
+            if (index < 0)
+                std::printf("[host] timeline: the head unit's QML has no function %s(%s)\n", fn.constData(),
+                            hasArg ? "arg" : "");
+            else if (hasArg)
+                m_window->metaObject()->method(index).invoke(m_window, Q_ARG(QVariant, step.value(QStringLiteral("arg"))));
+            else
+                m_window->metaObject()->method(index).invoke(m_window);
+        } else if (!tour) {
+            // With a person at the screen, the screens are theirs: only a tour follows these.
+        } else if (event == QLatin1String("screen")) {
+            QMetaObject::invokeMethod(m_window, "openScreen", Q_ARG(QVariant, step.value(QStringLiteral("name"))));
+        } else if (event == QLatin1String("key")) {
+            pressKey(step.value(QStringLiteral("key")).toString());
+        } else if (event == QLatin1String("shot")) {
+            shoot(step.value(QStringLiteral("file")).toString());
+        }
+        std::fflush(stdout);
+    }
+
+    int shots() const { return m_shots; }
+    int failedShots() const { return m_failed; }
+
+private:
+    void pressKey(const QString &name)
+    {
+        const QKeySequence seq = QKeySequence::fromString(name);
+        if (seq.isEmpty()) {
+            std::printf("[host] timeline: unknown key \"%s\"\n", qPrintable(name));
+            return;
+        }
+        const int key = seq[0] & ~Qt::KeyboardModifierMask;
+        m_window->requestActivate();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window, &press);
+        QCoreApplication::sendEvent(m_window, &release);
+    }
+
+    void shoot(const QString &file)
+    {
+        // Only a plain file name: screenshots never leave the tour's folder.
+        const QString name = QFileInfo(file).fileName();
+        const QString path = QDir(m_tourDir).filePath(name);
+        const bool saved = !name.isEmpty() && m_window->grabWindow().save(path);
+        ++(saved ? m_shots : m_failed);
+        std::printf("[host] tour screenshot %s: %s\n", saved ? "written" : "failed", qPrintable(path));
+    }
+
+    QQuickWindow *m_window;
+    QString m_tourDir;
+    int m_shots = 0;
+    int m_failed = 0;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    qInstallMessageHandler(messageHandler);
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tavrel-host"));
 
@@ -61,39 +155,60 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     QCommandLineOption libraryOption(QStringLiteral("library"), QStringLiteral("Control library to load."),
                                      QStringLiteral("path"), QStringLiteral("libtavrelControl.so"));
+    QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Folder of the scripted phone's data."),
+                                  QStringLiteral("dir"), QStringLiteral(TAVREL_DEMO_DATA));
+    QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Window size, e.g. 800x480."),
+                                  QStringLiteral("WxH"), QStringLiteral("1280x720"));
     QCommandLineOption shotOption(QStringLiteral("screenshot"), QStringLiteral("Write the window to a PNG file."),
                                   QStringLiteral("file"));
     QCommandLineOption quitOption(QStringLiteral("quit-after-screenshot"),
                                   QStringLiteral("Quit once the screenshot is written."));
+    QCommandLineOption tourOption(QStringLiteral("tour"),
+                                  QStringLiteral("Play the timeline, write its screenshots into a folder, quit."),
+                                  QStringLiteral("dir"));
     QCommandLineOption vinOption(QStringLiteral("vin"), QStringLiteral("VIN the host sends after the start."),
                                  QStringLiteral("text"), QStringLiteral("LSVAU2180N2183294"));
-    parser.addOptions({libraryOption, shotOption, quitOption, vinOption});
+    parser.addOptions({libraryOption, dataOption, sizeOption, shotOption, quitOption, tourOption, vinOption});
     parser.process(app);
 
-    const QByteArray libraryPath = parser.value(libraryOption).toLocal8Bit();
-    void *library = dlopen(libraryPath.constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        std::fprintf(stderr, "[host] cannot load %s: %s\n", libraryPath.constData(), dlerror());
+    const QStringList size = parser.value(sizeOption).split(QLatin1Char('x'));
+    const int width = size.value(0).toInt();
+    const int height = size.value(1).toInt();
+    if (size.size() != 2 || width < 320 || height < 240 || width > 7680 || height > 4320) {
+        std::fprintf(stderr, "[host] --size %s: expected WIDTHxHEIGHT, e.g. 800x480\n",
+                     qPrintable(parser.value(sizeOption)));
         return 1;
     }
-    auto create = reinterpret_cast<CreateAppControlFn>(dlsym(library, "CreateAppControl"));
-    auto destroy = reinterpret_cast<DestroyAppControlFn>(dlsym(library, "DestroyAppControl"));
-    if (!create || !destroy) {
-        std::fprintf(stderr, "[host] %s lacks CreateAppControl or DestroyAppControl\n", libraryPath.constData());
+    const QString tourDir = parser.value(tourOption);
+    if (!tourDir.isEmpty() && !QDir().mkpath(tourDir)) {
+        std::fprintf(stderr, "[host] cannot make the tour folder %s\n", qPrintable(tourDir));
         return 1;
     }
-    std::printf("[host] loaded %s\n", libraryPath.constData());
+
+    // The head unit's own folders, which the library writes into (downloads, saved lists).
+    if (qEnvironmentVariableIsSet("TAVREL_ROOT")) {
+        const QDir root(qEnvironmentVariable("TAVREL_ROOT"));
+        root.mkpath(QStringLiteral("tmp"));
+        root.mkpath(QStringLiteral("var/cache"));
+    }
 
     HeadUnit headUnit;   // outlives the engine, whose bindings read it
+    ScriptedPhone phone(parser.value(dataOption));
     QQmlApplicationEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("headUnit"), &headUnit);
+    engine.rootContext()->setContextProperty(QStringLiteral("phone"), &phone);
     const QString controlName = QStringLiteral("tavrelControl");
-    LoaderResult loader;
-    create(engine.rootContext(), controlName, loaderCallback, &loader);
-    QObject *control = engine.rootContext()->contextProperty(controlName).value<QObject *>();
-    printStart(loader, control);
+    const LoadedControl loaded = loadControl(parser.value(libraryOption).toLocal8Bit(), engine.rootContext(),
+                                             controlName);
+    if (!loaded.error.isEmpty()) {
+        std::fprintf(stderr, "[host] %s\n", qPrintable(loaded.error));
+        return 1;
+    }
+    std::printf("[host] loaded %s\n", qPrintable(parser.value(libraryOption)));
+    printStart(loaded);
     // Let the messages the start sent reach the host's side.
     QCoreApplication::processEvents();
+    phone.start();
 
     engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
     if (engine.rootObjects().isEmpty()) {
@@ -101,13 +216,41 @@ int main(int argc, char **argv)
         return 1;
     }
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    if (!window) {
+        std::fprintf(stderr, "[host] the head unit's QML has no window\n");
+        return 1;
+    }
+    window->resize(width, height);
+    // Keys go to the focused screen of the active window.
+    window->requestActivate();
 
     const QString vin = parser.value(vinOption);
     if (!vin.isEmpty())
         QTimer::singleShot(0, &headUnit, [&headUnit, vin] { headUnit.sendVin(vin); });
 
+    TimelineHost host(window, tourDir);
+    QObject::connect(&phone, &ScriptedPhone::hostStep, &host, &TimelineHost::onStep);
+    // The scene renders only on change: keep it changing, so that grabs see every item painted.
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, window, &QQuickWindow::update);
+    ticker.start(50);
+
+    if (!tourDir.isEmpty()) {
+        QObject::connect(&phone, &ScriptedPhone::timelineDone, &app, [&] {
+            // The last shot was taken on the step before; let the last answers settle.
+            QTimer::singleShot(300, &app, [&] {
+                std::printf("[host] tour: %d screenshots written, %d failed, %d QML engine warnings\n",
+                            host.shots(), host.failedShots(), g_warnings.load());
+                std::fflush(stdout);
+                QCoreApplication::exit(host.failedShots() == 0 && host.shots() > 0 && g_warnings.load() == 0 ? 0 : 1);
+            });
+        });
+    }
+    // The timeline begins once the window has been shown.
+    QTimer::singleShot(300, &phone, &ScriptedPhone::playTimeline);
+
     const QString shot = parser.value(shotOption);
-    if (window && !shot.isEmpty()) {
+    if (!shot.isEmpty()) {
         const bool quit = parser.isSet(quitOption);
         // Grab once the scene has been rendered a few times, so that every item has painted.
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, shot, quit] {
@@ -122,10 +265,8 @@ int main(int argc, char **argv)
                     QCoreApplication::exit(saved ? 0 : 1);
             });
         });
-        // The scene renders only on change: keep it changing until the grab.
-        QTimer *ticker = new QTimer(window);
-        QObject::connect(ticker, &QTimer::timeout, window, &QQuickWindow::update);
-        ticker->start(50);
     }
-    return app.exec();
+    const int rc = app.exec();
+    nifsim::setCallObserver(nullptr, nullptr);
+    return rc;
 }

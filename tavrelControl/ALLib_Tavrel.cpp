@@ -4,6 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include <QStringList>
+
 #include "FixedText.h"
 #include "ModelColumns.h"
 #include "ModelRows.h"
@@ -133,6 +135,60 @@ bool placeAt(const Store &store, int index, int &iLon, int &iLat, QByteArray &na
     return true;
 }
 
+// Characters per row of a title or an address in the preview list.
+constexpr int kPreviewPieceChars = 14;
+
+// `text` in pieces of at most `size` characters from the start; a character made of two UTF-16
+// units is never split.
+QStringList textPieces(const QString &text, int size)
+{
+    QStringList pieces;
+    QString piece;
+    int chars = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        piece += text.at(i);
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            piece += text.at(++i);
+        if (++chars == size) {
+            pieces << piece;
+            piece.clear();
+            chars = 0;
+        }
+    }
+    if (!piece.isEmpty())
+        pieces << piece;
+    return pieces;
+}
+
+// The telephone texts of one entry, split at ";": each piece runs to the next ";" and the rest
+// continues after it, so a text ending in ";" ends with an empty piece; a ";" at the start of
+// what is left does not split, and the rest is the last piece whole.
+QStringList telephonePieces(const QString &text)
+{
+    QStringList pieces;
+    if (text.isEmpty())
+        return pieces;
+    QString rest = text;
+    for (;;) {
+        const int pos = rest.indexOf(QLatin1Char(';'));
+        if (pos <= 0) {
+            pieces << rest;
+            return pieces;
+        }
+        pieces << rest.left(pos);
+        rest = rest.mid(pos + 1);
+    }
+}
+
+// Labels of the preview sections, Chinese and English.
+struct PreviewLabel {
+    const char *pcChinese;
+    const char *pcEnglish;
+};
+constexpr PreviewLabel kTitleLabel{"名称:", "Name:"};
+constexpr PreviewLabel kAddressLabel{"地址:", "Add:"};
+constexpr PreviewLabel kTelephoneLabel{"电话:", "Tel:"};
+
 void deleteModel(CListModel *&model)
 {
     if (!model)
@@ -192,6 +248,12 @@ QString CALLib_Tavrel::crossingText(const QString &road, const QString &name)
     return road + QStringLiteral("与") + name + QStringLiteral("的交叉口");
 }
 
+QString CALLib_Tavrel::crossRoadName() const
+{
+    const PoiEntry *road = stSrchRDRslt.entryAt(iCrossRoadIndex);
+    return road ? tavrel::fixedText(road->acName) : QString();
+}
+
 QString CALLib_Tavrel::districtPlaceText(const SrchDistEntry &entry, QString *code)
 {
     int present = 0;
@@ -231,11 +293,7 @@ void CALLib_Tavrel::buildResultList(PoiResultStore &store, int page, CListModel 
     if (page == 0)
         model->removeAll();
 
-    QString road;
-    if (crossing) {
-        const PoiEntry *roadEntry = stSrchRDRslt.entryAt(iCrossRoadIndex);
-        road = roadEntry ? tavrel::fixedText(roadEntry->acName) : QString();
-    }
+    const QString road = crossing ? crossRoadName() : QString();
 
     // A page index outside the store (negative, or starting beyond its last entry) gives no rows.
     const PoiResultStore::PageSpan span = store.pageSpan(page);
@@ -356,6 +414,28 @@ void CALLib_Tavrel::buildTmcBarListModel(const TmcBarEntry *entries, int count)
                                  {QString::number(entry.uiSecond), kOwnLength},
                                  {QString::number(entry.iStatus), kOwnLength}});
     }
+}
+
+CListModel *CALLib_Tavrel::getOpenMapListModel()
+{
+    if (!openMapListModel)
+        return nullptr;
+    openMapListModel->removeAll();
+    const struct {
+        PreviewLabel label;
+        QStringList pieces;
+    } sections[] = {
+        {kTitleLabel, textPieces(qsComTitle, kPreviewPieceChars)},
+        {kAddressLabel, textPieces(qsComAdd, kPreviewPieceChars)},
+        {kTelephoneLabel, telephonePieces(qsComTel)},
+    };
+    for (const auto &section : sections) {
+        const QString label = QString::fromUtf8(iLabelLanguage ? section.label.pcEnglish : section.label.pcChinese);
+        for (int i = 0; i < section.pieces.size(); ++i)
+            tavrel::appendRow(openMapListModel, {{i == 0 ? label : QString(), kOwnLength},
+                                                 {section.pieces.at(i), kOwnLength}});
+    }
+    return openMapListModel;
 }
 
 void CALLib_Tavrel::cleanComListModel()

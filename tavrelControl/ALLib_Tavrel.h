@@ -11,9 +11,11 @@
 #include <QString>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "FeatureSingleton.h"
 #include "NIF.h"
@@ -67,12 +69,14 @@ struct PoiResultStore {
         int iFirst;
         int iCount;
     };
-    PageSpan pageSpan(int page) const
+    PageSpan pageSpan(int page) const { return spanOf(page, iCount); }
+    // The same for a page of `count` entries.
+    static PageSpan spanOf(int page, int count)
     {
         if (page < 0 || page > (iCapacity - 1) / iPageSize)
             return {0, 0};
         const int first = page * iPageSize;
-        return {first, std::clamp(iCount, 0, iCapacity - first)};
+        return {first, std::clamp(count, 0, iCapacity - first)};
     }
     // Stores page `page` of a result: the count limited to 101, the total and the reserved word
     // copied, the entries written from entry page * 20 on as far as the store reaches (a page
@@ -103,6 +107,20 @@ void copyEntry(KindEntry &to, const KindEntry &from);
 void copyEntry(SrchDistEntry &to, const SrchDistEntry &from);
 void copyEntry(MarkEntry &to, const MarkEntry &from);
 void copyEntry(HistoryDestEntry &to, const HistoryDestEntry &from);
+
+// Copies of the first `count` entries of a list from the phone, at most `max`, each made with
+// copyEntry; none for a null list or a count below 1.
+template <typename Entry>
+std::vector<Entry> copyEntries(const Entry *entries, int count, int max)
+{
+    std::vector<Entry> copies;
+    if (!entries || count <= 0)
+        return copies;
+    copies.resize(static_cast<std::size_t>(std::min(count, max)));
+    for (std::size_t i = 0; i < copies.size(); ++i)
+        copyEntry(copies[i], entries[i]);
+    return copies;
+}
 } // namespace tavrel
 
 template <typename Entry, int N>
@@ -147,6 +165,12 @@ public:
     void buildTmcBarListModel(const TmcBarEntry *entries, int count);
     // Removes every row of comListModel.
     void cleanComListModel();
+    // The preview list of the selected entry: its title and address in pieces of 14
+    // characters, its telephone texts split at ";", each section's first row labelled.
+    CListModel *getOpenMapListModel();
+    // Position of the selected entry.
+    int getIndexLon() const { return iIndexLon; }
+    int getIndexLat() const { return iIndexLat; }
 
     // ---- texts of the rows ----
     // Distance of a result: above 999 m in km with one decimal at most ("1.2km", "1km"),
@@ -154,6 +178,9 @@ public:
     static QString distanceText(int iDistance);
     // Text of a crossing: road + "与" + name + "的交叉口".
     static QString crossingText(const QString &road, const QString &name);
+    // Name of the road whose crossings stSrchRslt holds (entry iCrossRoadIndex of stSrchRDRslt);
+    // empty when that entry is not held.
+    QString crossRoadName() const;
     // Place text of a district entry, by which of its levels are present; `code` gets the code
     // column (empty with the text when the levels present make no place).
     static QString districtPlaceText(const SrchDistEntry &entry, QString *code);
@@ -166,10 +193,12 @@ private:
 
 public:
     // ---- stores and state ----
-    int iSrchRsltPage = 0;
-    int iSrchRDRsltPage = 0;
+    // The page indexes are read by the search-finished notification on its arrival, on the
+    // service's thread, to decide where the page goes: atomics.
+    std::atomic<int> iSrchRsltPage{0};
+    std::atomic<int> iSrchRDRsltPage{0};
     int iCrossRoadIndex = -1;   // road of stSrchRDRslt whose crossings stSrchRslt holds
-    int iSrchADRsltPage = 0;
+    std::atomic<int> iSrchADRsltPage{0};
     NationwideCityStore stNCity;
     SrchDistStore stSrchDist;
     PoiResultStore stSrchRslt;     // keyword, category and crossing results

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -78,6 +79,55 @@ template <std::size_t D>
 inline void copyFixedText(char (&dst)[D], const QByteArray &utf8)
 {
     copyFixedText(dst, D, utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+// Length of the longest start of `bytes[0, n)` that does not end inside a UTF-8 character: a
+// multi-byte sequence that the end cuts short is left out whole. Bytes that are no UTF-8 at all
+// are not judged here (the UTF-8 reading replaces them as usual).
+inline std::size_t utf8CompleteLength(const char *bytes, std::size_t n)
+{
+    if (!bytes || n == 0)
+        return 0;
+    // The last lead byte among the final bytes, and how many bytes its sequence needs.
+    std::size_t lead = n;
+    for (std::size_t back = 1; back <= 4 && back <= n; ++back) {
+        const unsigned char c = static_cast<unsigned char>(bytes[n - back]);
+        if ((c & 0xC0) != 0x80) {
+            lead = n - back;
+            break;
+        }
+    }
+    if (lead == n)
+        return n;   // only continuation bytes at the end: nothing to complete
+    const unsigned char c = static_cast<unsigned char>(bytes[lead]);
+    const std::size_t need = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    return n - lead < need && c >= 0xC0 ? lead : n;
+}
+
+// The UTF-8 bytes of `utf8`, at most `maxBytes` of them, never ending inside a character.
+inline QByteArray utf8Prefix(const QByteArray &utf8, std::size_t maxBytes)
+{
+    const std::size_t n = std::min(static_cast<std::size_t>(utf8.size()), maxBytes);
+    return utf8.left(static_cast<int>(utf8CompleteLength(utf8.constData(), n)));
+}
+
+// Copies UTF-8 bytes into a fixed field like copyFixedText, but a text too long for the field
+// is cut before the character that does not fit whole.
+template <std::size_t D>
+inline void copyFixedUtf8(char (&dst)[D], const QByteArray &utf8)
+{
+    copyFixedText(dst, utf8Prefix(utf8, D - 1));
+}
+
+// Texts that the phone hands over as NUL-terminated UTF-8 without a field size (a picked map
+// point's name, the current position's name) are read up to their terminator, but never more
+// than this many bytes; a text that reaches the bound is cut before the character it splits.
+constexpr std::size_t kTerminatedTextMaxBytes = 8192;
+
+inline QString terminatedText(const char *text)
+{
+    const std::size_t n = fixedTextLength(text, kTerminatedTextMaxBytes);
+    return QString::fromUtf8(text, static_cast<int>(utf8CompleteLength(text, n)));
 }
 
 } // namespace tavrel

@@ -107,6 +107,76 @@ inline unsigned char (&bLaneSimple)[16] = laneState.bLaneSimple;
 inline unsigned char (&bLaneMoreRecmd)[16] = laneState.bLaneMoreRecmd;
 
 // ==== place search, districts, history and marks ====
+void NIF_Poi_SearchFinishCB(void *context, int ok, tagNIF_PoiResult_t *page);
+void NIF_Poi_GetPOICommonCateoryCB(void *context, tagNIF_PoiKindList_t *list);
+void NIF_Poi_GetPOIBigCateoryCB(void *context, tagNIF_PoiKindList_t *list);
+void NIF_Poi_GetPOIMiddleCateoryCB(void *context, tagNIF_PoiKindList_t *list);
+void NIF_Poi_GetNationwideCityCB(void *context, tagNIF_DistList_t *list);
+void NIF_Poi_SrchDistInfoCB(void *context, tagNIF_SrchDistList_t *list);
+
+// Place search state: the flags the screens steer the search with and the counters of the
+// results received. The search-finished notification reads and writes some of it on arrival,
+// on the service's thread: those members are atomics (and so are the page indexes of the result
+// stores in CALLib_Tavrel). Everything else is touched on the controller's thread only. One
+// struct, so that a test resets it in one assignment (poiSearchState = {}).
+#include <atomic>
+
+struct PoiSearchState {
+    // Kind of the current search: 0 category of the quick list, 1 of the middle list; 4 to 7
+    // choose the store and the paging type of the phone.
+    std::atomic<int> g_iSearchKind{0};
+    // 2: around or along-route search with a quick category, 3: with a middle category.
+    std::atomic<int> iSrchArd{0};
+    // The result pages being requested belong to a road search.
+    bool bSrhRoad = false;
+    // Set when a road page is requested: the next page that arrives goes to the road store.
+    std::atomic<bool> btype{false};
+    unsigned char ucSrhArdflag = 0;
+    // Around-range button: 1..4 for 500 m, 1 km, 5 km, 10 km; 5 along the route.
+    int iClickAlongBtn = 1;
+    // Results received since QML last reset them, plain and around searches.
+    std::atomic<int> iSrchTolnum{0};
+    std::atomic<int> iSrchArdTolnum{0};
+    // Page index last requested of the plain, road and around stores, as QML reads it back.
+    int iSrchRsltMoveIndex = 0;
+    int iSrchRDRsltMoveIndex = 0;
+    int iSrchADRsltMoveIndex = 0;
+    // Kept for the screens only.
+    int g_iSearchMode = 0;
+    int iSearchType = 0;
+    int iToKeyCrossMain = 0;
+    int iToSrchArea = 0;
+    int iToOpenMap = 0;
+
+    PoiSearchState() = default;
+    PoiSearchState(const PoiSearchState &) = delete;
+    // Takes every value of `other`.
+    PoiSearchState &operator=(const PoiSearchState &other);
+
+    // An around or along-route search is under way.
+    bool isAround() const
+    {
+        const int ard = iSrchArd;
+        return ard == 2 || ard == 3;
+    }
+};
+extern PoiSearchState poiSearchState;
+inline std::atomic<int> &g_iSearchKind = poiSearchState.g_iSearchKind;
+inline std::atomic<int> &iSrchArd = poiSearchState.iSrchArd;
+inline bool &bSrhRoad = poiSearchState.bSrhRoad;
+inline std::atomic<bool> &btype = poiSearchState.btype;
+inline unsigned char &ucSrhArdflag = poiSearchState.ucSrhArdflag;
+inline int &iClickAlongBtn = poiSearchState.iClickAlongBtn;
+inline std::atomic<int> &iSrchTolnum = poiSearchState.iSrchTolnum;
+inline std::atomic<int> &iSrchArdTolnum = poiSearchState.iSrchArdTolnum;
+inline int &iSrchRsltMoveIndex = poiSearchState.iSrchRsltMoveIndex;
+inline int &iSrchRDRsltMoveIndex = poiSearchState.iSrchRDRsltMoveIndex;
+inline int &iSrchADRsltMoveIndex = poiSearchState.iSrchADRsltMoveIndex;
+inline int &g_iSearchMode = poiSearchState.g_iSearchMode;
+inline int &iSearchType = poiSearchState.iSearchType;
+inline int &iToKeyCrossMain = poiSearchState.iToKeyCrossMain;
+inline int &iToSrchArea = poiSearchState.iToSrchArea;
+inline int &iToOpenMap = poiSearchState.iToOpenMap;
 
 // ==== traffic ====
 

@@ -357,6 +357,118 @@ signals:
     void bigPoiListModelChanged();
     void midPoiListModelChanged();
 
+    // ==== place search ====
+public:
+    // Search state (PoiSearchState, PhoneCallbacks.h): the screens' flags, plain stores and loads.
+    Q_INVOKABLE void QML_SSPLink_vSetSearchMode(int iflag);
+    Q_INVOKABLE int QML_SSPLink_iGetSearchMode();
+    Q_INVOKABLE void QML_SSPLink_SetSearchType(int iflag);
+    Q_INVOKABLE int QML_SSPLink_GetSearchType();
+    Q_INVOKABLE void QML_SSPLink_ToKeyCrossMain(int iflag);
+    Q_INVOKABLE int QML_SSPLink_iGetToKeyCrossMain();
+    Q_INVOKABLE void QML_SSPLink_ToSrchArea(int iflag);
+    Q_INVOKABLE int QML_SSPLink_iGetToSrchArea();
+    Q_INVOKABLE void QML_SSPLink_ToOpenMap(int iflag);
+    Q_INVOKABLE int QML_SSPLink_iGetToOpenMap();
+    Q_INVOKABLE void QML_SSPLink_SetSrchRsltMove(int iIndex);
+    Q_INVOKABLE void QML_SSPLink_SetSrchRDRsltMove(int iIndex);
+    Q_INVOKABLE void QML_SSPLink_SetSrchADRsltMove(int iIndex);
+    Q_INVOKABLE int QML_SSPLink_GetSrchRsltMove();
+    Q_INVOKABLE int QML_SSPLink_GetSrchRDRsltMove();
+    Q_INVOKABLE int QML_SSPLink_GetSrchADRsltMove();
+    Q_INVOKABLE void QML_SSPLink_iSetSearchKind(int iKind, bool bSrchRd);
+    Q_INVOKABLE void QML_SSPLink_iSetSrchArdflag(int iSrchArdflag, bool bSrchRd);
+    Q_INVOKABLE void QML_SSPLink_iSetSrchKind(bool bSrchRd);
+    Q_INVOKABLE int QML_SSPLink_igetSearchKind();
+    Q_INVOKABLE void QML_SSPLink_iSetSrhArdMode(uchar ucSearchArdtype);
+    Q_INVOKABLE void QML_setClickAlongBtn(int iClick);
+    Q_INVOKABLE void QML_SSPLink_vsetiSrchTolnum();
+    Q_INVOKABLE void QML_SSPLink_vsetiSrchArdTolnum();
+    Q_INVOKABLE void QML_SSPLink_ToSrchRslt(int iflag);
+    // Searches; each returns the service's result. Keyword, category and road searches are
+    // confined to the current search district. A category index outside the held list sends
+    // the code 0; a crossing search for a road outside the held road results sends nothing and
+    // returns -1.
+    Q_INVOKABLE int QML_NIF_Poi_SrchByKeyword(QString strData);
+    Q_INVOKABLE int QML_NIF_Poi_SrchByKindCode(int iIndex);
+    Q_INVOKABLE int QML_NIF_Poi_SrchAroundByKindCode(int iIndex);
+    Q_INVOKABLE int QML_NIF_Poi_SrchAlongRouteByKindCode(int iIndex);
+    Q_INVOKABLE int QML_NIF_Poi_SrchRoadCross(int iIndex);
+    Q_INVOKABLE int QML_NIF_Poi_SrchRoadByKeyword(QString strData);
+    Q_INVOKABLE int QML_NIF_Poi_GetQuickKind();
+    Q_INVOKABLE int QML_NIF_Poi_GetBigKind();
+    Q_INVOKABLE int QML_NIF_Poi_GetMiddleKind(int iIndex);
+    // Result page iStartIdxnum of the current search, 20 results a page.
+    Q_INVOKABLE int QML_NIF_Poi_RequestPoiResult(int iStartIdxnum);
+    Q_INVOKABLE int QML_NIF_Poi_SetAroundSrchRange(int iRange);
+    Q_INVOKABLE int QML_NIF_Poi_GetAroundSrchRange();
+    Q_INVOKABLE int QML_getClickAlongBtn();
+signals:
+    void signal_SrchInPutNoValid();
+    void signal_updateStartIdx(int iStartIdxnum);
+    void searchEnd();
+    void searchPageEnd();
+    void searchRDPageEnd();
+    void searchEndNoResult();
+    void comPoiEnd();
+    void comPoiEndNoResult();
+    void bigPoiEnd();
+    void bigPoiEndNoResult();
+    void midPoiEnd();
+    void midPoiEndNoResult();
+    // Declared for QML; never emitted.
+    void sspLinkTextChanged();
+
+    // ==== search district ====
+public:
+    Q_INVOKABLE int QML_NIF_Poi_GetNationwideCityList();
+    Q_INVOKABLE int QML_NIF_Poi_SrchDistInfo(QString qKeyword);
+    // The district becomes entry iIndex of the city list or of the district search result and
+    // is set on the phone; an index outside the held entries changes and sends nothing.
+    Q_INVOKABLE void QML_SSPLink_strSetAreaInfoByNCityList(int iIndex);
+    Q_INVOKABLE void QML_SSPLink_strSetAreaInfoBySrchdistList(int iIndex);
+    // The phone's search district, or the car's when the phone has none usable.
+    Q_INVOKABLE QString QML_SSPLink_strGetAreaName();
+signals:
+    void addrNCityEnd();
+    void searchDistEnd();
+    void searchDistEndNoResult();
+    // Declared for QML; never emitted.
+    void addrListEnd();
+    void addrCityEnd();
+    void addrCountyEnd();
+    void addrListModelChanged();
+    void addrCityListModelChanged();
+    void addrCountyListModelChanged();
+
+    // ==== result selection and map preview ====
+public:
+    Q_PROPERTY(QObject *openMapListModel READ openMapListModel NOTIFY openMapListModelChanged)
+    // Selects entry iIndex (counted over all pages) of a store: its texts and position. An
+    // index outside the held entries selects nothing: the selection stays as it was.
+    Q_INVOKABLE void QML_getSrchRsltListInfo(int iIndex);
+    Q_INVOKABLE void QML_getSrchArdRsltListInfo(int iIndex);
+    Q_INVOKABLE void QML_getpoiListInfo(int iIndex);
+    Q_INVOKABLE void QML_gethhListInfo(int iIndex);
+    Q_INVOKABLE QString QML_getcomTitle();
+    Q_INVOKABLE QString QML_getcomAdd();
+    Q_INVOKABLE QString QML_getcomTel();
+    // The phone's map at the selected place.
+    Q_INVOKABLE int QML_NIF_Map_OpenMapByPointWithScale(int iScale);
+    Q_INVOKABLE int QML_NIF_Map_ShowOpenMapMark();
+    Q_INVOKABLE int QML_NIF_Map_ClearOpenMapMark();
+    Q_INVOKABLE void QML_SetIndexOpenMap(int iIndex);
+    Q_INVOKABLE int QML_GetIndexOpenMap();
+    Q_INVOKABLE void QML_SetIndexOpenMapSec(int iIndex);
+    Q_INVOKABLE int QML_GetIndexOpenMapSec();
+    // Steps the preview: itype 0 refresh, 1 previous, 2 next; iSrchType names the list (plain
+    // results 0..3 and 6..8, marks 4, history 5), bIsopenMap false the around results.
+    Q_INVOKABLE void QML_changeIndexOpenMap(int itype, int iSrchType, bool bIsopenMap);
+    QObject *openMapListModel();
+signals:
+    void signal_sspLinksrchresultup(bool bIsUpEnable, bool bIsDownEnable);
+    void openMapListModelChanged();
+
     // ==== prompt messages and display formatting ====
 public:
     // Prompt table lookups by message id: "", 0 and false for an id no row has.

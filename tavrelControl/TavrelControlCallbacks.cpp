@@ -47,6 +47,12 @@ const Registration kRegistrations[] = {
     NOTIFY(NIF_Cus_PlugInEndRerouteNotify, NIF_Cus_EndRerouteCB),
 
     // ---- place search ----
+    NOTIFY(NIF_Poi_PlugInSrchFinishNotify, NIF_Poi_SearchFinishCB),
+    NOTIFY(NIF_Poi_PlugInGetQuickKindNotify, NIF_Poi_GetPOICommonCateoryCB),
+    NOTIFY(NIF_Poi_PlugInGetBigKindNotify, NIF_Poi_GetPOIBigCateoryCB),
+    NOTIFY(NIF_Poi_PlugInGetMiddleKindNotify, NIF_Poi_GetPOIMiddleCateoryCB),
+    NOTIFY(NIF_Poi_PlugInGetNationwideCityNotify, NIF_Poi_GetNationwideCityCB),
+    NOTIFY(NIF_Poi_PlugInSrchDistInfoNotify, NIF_Poi_SrchDistInfoCB),
 
     // ---- history and marks ----
 

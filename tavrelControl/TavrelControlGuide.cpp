@@ -20,9 +20,6 @@ namespace {
 // Guide points shown at once in the guide point list.
 constexpr int kGuideWindow = 3;
 
-// Longest current position name taken from the phone (the text comes without a length).
-constexpr std::size_t kMaxPosNameBytes = 1024;
-
 const char *const kRouteGuidePrefix = "../../images/Tavrel/Navi/Type_C_Route/C_03_Route_Route-Guide/P4Q_";
 const char *const kManeuverPrefix = "../images/Tavrel/P4Q_SimpleManeuver/P4Q_SimpleManeuver_";
 
@@ -112,7 +109,7 @@ void NIF_Gid_UpdateCurrPosNameCB(void *, char *name)
 {
     if (!name)
         return;
-    const QString qName = tavrel::fixedText(name, kMaxPosNameBytes);
+    const QString qName = tavrel::terminatedText(name);
     tavrel::onControllerThread([qName] {
         qCurrentName = qName;
         emit tavrel::controller()->signal_UpdateCurrPosName(qName);

@@ -61,8 +61,7 @@ void NIF_Map_PickUpMapNameCB(void *, char *name)
 {
     if (!name)
         return;
-    // The name is read up to its terminator, never beyond the size the service allows it.
-    const QString qPickUpName = tavrel::fixedText(name, NIF_MAP_PICKUP_NAME_SIZE);
+    const QString qPickUpName = tavrel::terminatedText(name);
     tavrel::onControllerThread([qPickUpName] { pickUpMapName(tavrel::controller(), qPickUpName); });
 }
 

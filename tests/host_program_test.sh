@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the simulated head unit headless (Xvfb, Qt Quick software renderer) and checks what it
-# printed of the start and that it wrote a screenshot.
+# printed of the start, that Qt and its QML engine warned of nothing, and its screenshot.
 #   host_program_test.sh HOST LIBRARY OUT_DIR
 set -euo pipefail
 host=$1 lib=$2 out=$3
@@ -9,14 +9,16 @@ log="$out/host_program.log"
 rm -f "$shot"
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
-mkdir -p "$root/qml_link"
+mkdir -p "$root/qml_link" "$root/runtime"
+chmod 700 "$root/runtime"
 printf 'version=1.0.3\n' > "$root/qml_link/version.ini"
-export TAVREL_ROOT="$root" QT_QUICK_BACKEND=software QT_QPA_PLATFORM=xcb
+export TAVREL_ROOT="$root" XDG_RUNTIME_DIR="$root/runtime" QT_QUICK_BACKEND=software QT_QPA_PLATFORM=xcb
 timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" \
     "$host" --library "$lib" --screenshot "$shot" --quit-after-screenshot --vin LSVAU2180N2183294 >"$log" 2>&1 || {
     echo "host program failed:"; cat "$log"; exit 1; }
 cat "$log"
 fail() { echo "FAILED: $*"; exit 1; }
+if grep -E '^\[qt\] (warning|critical|fatal)' "$log"; then fail "Qt or its QML engine warned"; fi
 grep -qx '\[host\] loader callback: 1 (calls 1)' "$log" || fail "loader callback not called with 1"
 grep -qx '\[host\] controller class: CTavrelControl' "$log" || fail "controller not published"
 grep -q 'process manager: zel_cas_start_proc_sync("app-Kesto-Link")' "$log" || fail "link process not started"

@@ -111,6 +111,23 @@ std::vector<std::string> orderProblems(const std::vector<std::string> &names)
     return problems;
 }
 
+// Navigation registrations not built yet; every other navigation row of the order above must be
+// present at a start.
+const char *const kNavigationNotBuiltYet[] = {
+    "NIF_Poi_PlugInGetHistoryDestNotify",
+    "NIF_Poi_PlugInGetUserMarkNotify",
+    "NIF_Tmc_PlugInRoadBlockNotify",
+    "NIF_Tmc_PlugInSegmentUpdateNotify",
+};
+
+bool isNavigationRegistration(const std::string &name)
+{
+    for (const char *group : {"NIF_Gid_", "NIF_Map_", "NIF_Cus_", "NIF_Poi_", "NIF_Tmc_"})
+        if (name.rfind(group, 0) == 0)
+            return true;
+    return false;
+}
+
 bool isLinkRegistration(const std::string &name) { return name.rfind("NIF_Link_", 0) == 0; }
 
 // The objects made while the controller is constructed and still alive, with what the QML type
@@ -346,6 +363,12 @@ TEST_F(ControllerStartTest, StartInitialisesTheLinkThenRegistersInTheServiceOrde
         }
     }
     EXPECT_EQ(orderProblems(names), std::vector<std::string>());
+    for (const char *name : kRegistrationOrder) {
+        if (!isNavigationRegistration(name) || std::count(std::begin(kNavigationNotBuiltYet),
+                                                          std::end(kNavigationNotBuiltYet), std::string(name)))
+            continue;
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name << " is not registered";
+    }
 
     // The log shows the registrations in the same order, each after NIF_Init.
     std::vector<std::string> logged;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "ALLib_Tavrel.h"
+#include "FixedText.h"
 #include "NifSim.h"
 #include "PhoneCallbacks.h"
 #include "TavrelControl.h"
@@ -354,14 +355,53 @@ TEST_F(MapTest, PickedNameReachesQmlOnlyWhileNoRouteIsCalculated)
     EXPECT_EQ(spy.count(), 1);
 }
 
-TEST_F(MapTest, PickedNameWithoutTerminatorIsReadUpToItsSize)
+// The picked point's name and the current position's name come as terminated UTF-8 without a
+// size: long names arrive whole; a name beyond the common bound of such texts is cut there,
+// before the character the bound would split.
+TEST_F(MapTest, TerminatedNamesArriveWholeAndAreNeverCutInsideACharacter)
 {
-    QSignalSpy spy(c, &CTavrelControl::signal_PickUpMapName);
-    std::vector<char> name(NIF_MAP_PICKUP_NAME_SIZE, 'x');   // no terminator anywhere
-    nifsim::fire<NIF_Map_PickUpNameCB>("NIF_Map_PlugInPickUpNotify", nullptr, name.data());
-    tavreltest::processQueued();
-    ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy[0][0].toString(), QString(NIF_MAP_PICKUP_NAME_SIZE, 'x'));
+    const std::size_t bound = tavrel::kTerminatedTextMaxBytes;
+    auto repeated = [](const char *piece, std::size_t times) {
+        QString text;
+        for (std::size_t i = 0; i < times; ++i)
+            text += QString::fromUtf8(piece);
+        return text;
+    };
+    struct Case {
+        const char *what;
+        QString sent;
+        QString received;
+    };
+    const Case cases[] = {
+        {"short", QStringLiteral("天安门"), QStringLiteral("天安门")},
+        {"100 CJK characters", repeated("路", 100), repeated("路", 100)},
+        {"2000 CJK characters", repeated("路", 2000), repeated("路", 2000)},
+        {"ASCII to the bound", QString(int(bound), 'x'), QString(int(bound), 'x')},
+        {"ASCII beyond the bound", QString(int(bound) + 500, 'x'), QString(int(bound), 'x')},
+        {"CJK beyond the bound", repeated("路", 3000), repeated("路", bound / 3)},
+        {"four-byte characters beyond the bound", "a" + repeated("😀", 2100), "a" + repeated("😀", (bound - 1) / 4)},
+        {"a two-byte character across the bound", QString(int(bound) - 1, 'x') + QStringLiteral("é"),
+         QString(int(bound) - 1, 'x')},
+    };
+    QSignalSpy picked(c, &CTavrelControl::signal_PickUpMapName);
+    QSignalSpy position(c, &CTavrelControl::signal_UpdateCurrPosName);
+    for (const Case &tc : cases) {
+        SCOPED_TRACE(tc.what);
+        QByteArray bytes = tc.sent.toUtf8();   // terminated by QByteArray
+        picked.clear();
+        position.clear();
+        nifsim::fire<NIF_Map_PickUpNameCB>("NIF_Map_PlugInPickUpNotify", nullptr, bytes.data());
+        nifsim::fire<NIF_Gid_CurrPosNameCB>("NIF_Gid_PlugInCurrPosNameNotify", nullptr, bytes.data());
+        tavreltest::processQueued();
+        ASSERT_EQ(picked.count(), 1);
+        ASSERT_EQ(position.count(), 1);
+        const QString pickedName = picked[0][0].toString();
+        const QString positionName = position[0][0].toString();
+        EXPECT_EQ(pickedName.size(), tc.received.size());
+        EXPECT_TRUE(pickedName == tc.received);
+        EXPECT_TRUE(positionName == tc.received);
+        EXPECT_FALSE(pickedName.contains(QChar::ReplacementCharacter));
+    }
 }
 
 TEST_F(MapTest, CarAngleIsStoredAndSignalled)

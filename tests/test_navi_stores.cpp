@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 
 #include "ALLib_Tavrel.h"
 #include "FixedText.h"
+#include "NaviTestSupport.h"
 #include "NifSim.h"
 #include "TavrelControl.h"
 #include "TestSupport.h"
@@ -33,34 +35,9 @@ QObject *readModel(const char *property)
     return controller()->property(property).value<QObject *>();
 }
 
-template <std::size_t N>
-void setText(char (&field)[N], const std::string &text)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), text.size() < N ? text.size() : N);
-}
-
-PoiEntry poi(const std::string &name, int distance, int lon, int lat, const std::string &address)
-{
-    PoiEntry e{};
-    setText(e.acName, name);
-    setText(e.acAddress, address);
-    setText(e.acTel, "010-1");
-    e.iDistance = distance;
-    e.iLon = lon;
-    e.iLat = lat;
-    return e;
-}
-
-// A page of `count` results named <prefix><n>, n counted over the whole search.
-std::vector<PoiEntry> page(const std::string &prefix, int first, int count)
-{
-    std::vector<PoiEntry> entries;
-    for (int i = first; i < first + count; ++i)
-        entries.push_back(poi(prefix + std::to_string(i), 100 + i, 1000 + i, 2000 + i,
-                              "addr" + std::to_string(i)));
-    return entries;
-}
+using tavreltest::page;
+using tavreltest::poi;
+using tavreltest::setText;
 
 void storePage(PoiResultStore &store, int pageIndex, std::vector<PoiEntry> &entries, int total)
 {
@@ -79,16 +56,7 @@ protected:
         c = controller();
         lib = CALLib_Tavrel::instance();
         nifsim::reset();
-        for (PoiResultStore *s : {&lib->stSrchRslt, &lib->stSrchRDRslt, &lib->stSrchADRslt})
-            s->clear();
-        for (KindStore *s : {&lib->stQuickKind, &lib->stBigKind, &lib->stMiddleKind})
-            s->clear();
-        lib->stNCity.clear();
-        lib->stSrchDist.clear();
-        lib->stUserMark.clear();
-        lib->stHistoryDest.clear();
-        lib->iSrchRsltPage = lib->iSrchRDRsltPage = lib->iSrchADRsltPage = 0;
-        lib->iCrossRoadIndex = -1;
+        tavreltest::clearNaviStores(*lib);
         for (const char *model : {"comListModel", "roadListModel", "srchardListModel"})
             readModel(model);   // page 0 of an empty store: no rows
         lib->buildTmcBarListModel(nullptr, 0);
@@ -168,7 +136,7 @@ TEST_F(NaviStores, EachResultListReadsItsOwnStoreAndPage)
     struct Case {
         const char *property;
         PoiResultStore *store;
-        int *page;
+        std::atomic<int> *page;
         const char *tag;
         bool crossing;   // only the plain results show crossings
     };
@@ -524,6 +492,39 @@ TEST(FixedText, ReadAndCopyWithinTheField)
     EXPECT_STREQ(target, "");
     tavrel::copyFixedText(target, QByteArray("q"));
     EXPECT_STREQ(target, "q");
+}
+
+// Cuts of UTF-8 text at a byte count: a character the cut would split is left out whole.
+TEST(FixedText, Utf8CutsKeepWholeCharacters)
+{
+    struct Case {
+        const char *bytes;
+        std::size_t n;          // bytes offered
+        std::size_t expected;   // bytes kept
+    };
+    const Case cases[] = {
+        {"abc", 3, 3},
+        {"ab\xC3\xA9", 4, 4},           // é whole
+        {"ab\xC3\xA9", 3, 2},           // é cut after its lead byte
+        {"\xE4\xB8\xAD\xE6\x96\x87", 6, 6},   // 中文 whole
+        {"\xE4\xB8\xAD\xE6\x96\x87", 5, 3},   // 文 cut after two of its three bytes
+        {"\xE4\xB8\xAD\xE6\x96\x87", 4, 3},   // 文 cut after its lead byte
+        {"\xF0\x9F\x98\x80", 3, 0},   // a four-byte character cut short
+        {"\xF0\x9F\x98\x80", 4, 4},
+        {"x\x80\x80\x80\x80\x80", 6, 6},   // stray continuation bytes: nothing to complete
+        {"", 0, 0},
+    };
+    for (const Case &tc : cases) {
+        SCOPED_TRACE(std::string(tc.bytes, tc.n));
+        EXPECT_EQ(tavrel::utf8CompleteLength(tc.bytes, tc.n), tc.expected);
+    }
+    EXPECT_EQ(tavrel::utf8CompleteLength(nullptr, 5), 0u);
+
+    // A field filled to its end keeps only whole characters.
+    char field[5];
+    tavrel::copyFixedUtf8(field, QStringLiteral("a中文").toUtf8());   // 1 + 3 + 3 bytes, room for 4
+    EXPECT_STREQ(field, "a\xE4\xB8\xAD");
+    EXPECT_EQ(tavrel::utf8Prefix(QStringLiteral("中文").toUtf8(), 5), QStringLiteral("中").toUtf8());
 }
 
 } // namespace

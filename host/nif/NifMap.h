@@ -26,9 +26,7 @@ typedef struct ColorChangeTime {
 
 /* ---- notifications ---- */
 
-/* Name of the map point the user picked: UTF-8 in a buffer of NIF_MAP_PICKUP_NAME_SIZE bytes,
- * NUL-terminated when shorter than the buffer. */
-#define NIF_MAP_PICKUP_NAME_SIZE 256
+/* Name of the map point the user picked: NUL-terminated UTF-8. */
 typedef void (*NIF_Map_PickUpNameCB)(void *context, char *name);
 /* Heading of the car. */
 typedef void (*NIF_Map_CarAngleCB)(void *context, int angle);
@@ -65,6 +63,13 @@ int NIF_Map_SaveColorChangeTime_Night2Day(ColorChangeTime *time);
 int NIF_Map_SaveColorChangeTime_Day2Night(ColorChangeTime *time);
 int NIF_Map_GetColorChangeTime_Night2Day(ColorChangeTime *time);
 int NIF_Map_GetColorChangeTime_Day2Night(ColorChangeTime *time);
+
+/* Preview of a place (NaviPos, nif/NifRoute.h): the map centred there at scale level `scale`,
+ * and a marker on it. */
+struct NaviPos;
+int NIF_Map_OpenMapByPointWithScale(struct NaviPos *pos, int scale);
+int NIF_Map_ShowOpenMapMark(struct NaviPos *pos);
+int NIF_Map_ClearOpenMapMark(void);
 
 #ifdef __cplusplus
 }

@@ -87,6 +87,54 @@ typedef struct {
     HistoryDestEntry *pstEntry;   /* 4 */
 } tagNIF_HistoryDestResult_t;
 
+/* ---- notifications: place search and districts ---- */
+
+/* One page of results of the last search; `ok` 0: the search failed. */
+typedef void (*NIF_Poi_SrchFinishCB)(void *context, int ok, tagNIF_PoiResult_t *page);
+/* A category list (quick, big or middle categories). */
+typedef void (*NIF_Poi_KindListCB)(void *context, tagNIF_PoiKindList_t *list);
+typedef void (*NIF_Poi_NationwideCityCB)(void *context, tagNIF_DistList_t *list);
+typedef void (*NIF_Poi_SrchDistCB)(void *context, tagNIF_SrchDistList_t *list);
+
+int NIF_Poi_PlugInSrchFinishNotify(void *context, NIF_Poi_SrchFinishCB callback);
+int NIF_Poi_PlugInGetQuickKindNotify(void *context, NIF_Poi_KindListCB callback);
+int NIF_Poi_PlugInGetBigKindNotify(void *context, NIF_Poi_KindListCB callback);
+int NIF_Poi_PlugInGetMiddleKindNotify(void *context, NIF_Poi_KindListCB callback);
+int NIF_Poi_PlugInGetNationwideCityNotify(void *context, NIF_Poi_NationwideCityCB callback);
+int NIF_Poi_PlugInSrchDistInfoNotify(void *context, NIF_Poi_SrchDistCB callback);
+
+/* ---- calls: place search (0 on success; the results arrive through the search-finished
+ * notification, a page of at most 20 at a time) ---- */
+
+/* Keywords are UTF-8 bytes followed by their length in bytes; `areaCode` is the district the
+ * search is confined to. */
+int NIF_Poi_SrchByKeyword(int areaCode, const char *keyword, int len);
+int NIF_Poi_SrchByKindCode(int areaCode, int kindCode);
+/* Around the car: `flag` as the screens set it, `range` in metres (500, 1000, 5000, 10000). */
+int NIF_Poi_SrchAroundByKindCode(unsigned char flag, int range, int kindCode);
+int NIF_Poi_SrchAlongRouteByKindCode(int kindCode);
+/* The crossings of road `roadIndex` of the last road search. */
+int NIF_Poi_SrchRoadCross(int roadIndex);
+int NIF_Poi_SrchRoadByKeyword(int areaCode, const char *keyword, int len);
+/* Results `start` .. `start + count - 1` of the last search of request type `type`. */
+int NIF_Poi_RequestPoiResult(int type, int start, int count);
+/* The category lists arrive through their notifications. */
+int NIF_Poi_GetQuickKind(void);
+int NIF_Poi_GetBigKind(void);
+int NIF_Poi_GetMiddleKind(int bigKindCode);
+int NIF_Poi_SetAroundSrchRange(int range);
+int NIF_Poi_GetAroundSrchRange(int *range);
+
+/* ---- calls: search district ---- */
+
+/* The lists arrive through their notifications. */
+int NIF_Poi_GetNationwideCityList(void);
+int NIF_Poi_SrchDistInfo(const char *keyword, int len);
+/* The district searches are confined to, and that of the car's position: a name and a code. */
+int NIF_Poi_SetSearchDist(KindEntry *dist);
+int NIF_Poi_GetSearchDist(KindEntry *dist);
+int NIF_Poi_GetVehicleDist(KindEntry *dist);
+
 /* ---- calls ---- */
 
 /* Number of user marks the phone holds. */

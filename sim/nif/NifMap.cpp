@@ -7,6 +7,7 @@
 #include <string>
 
 using nifsim::core::Call;
+using nifsim::core::fill;
 using nifsim::core::registerNotify;
 
 namespace {
@@ -27,12 +28,6 @@ std::string summary(const ColorChangeTime *t)
            ", iReserved=" + std::to_string(t->iReserved) + "}";
 }
 
-// A call that fills the caller's record: logs the pointer, then copies the scripted record.
-template <typename Record>
-int fill(const char *fn, Record *out)
-{
-    return Call(fn).ptr(out).done(out, out ? sizeof *out : 0);
-}
 
 } // namespace
 
@@ -86,5 +81,17 @@ int NIF_Map_GetColorChangeTime_Day2Night(ColorChangeTime *time)
 {
     return fill("NIF_Map_GetColorChangeTime_Day2Night", time);
 }
+
+int NIF_Map_OpenMapByPointWithScale(NaviPos *pos, int scale)
+{
+    return Call("NIF_Map_OpenMapByPointWithScale").record(nifsim::core::summary(pos)).arg(scale).done();
+}
+
+int NIF_Map_ShowOpenMapMark(NaviPos *pos)
+{
+    return Call("NIF_Map_ShowOpenMapMark").record(nifsim::core::summary(pos)).done();
+}
+
+int NIF_Map_ClearOpenMapMark(void) { return Call("NIF_Map_ClearOpenMapMark").done(); }
 
 } // extern "C"

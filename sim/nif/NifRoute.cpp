@@ -8,17 +8,7 @@
 
 using nifsim::core::Call;
 using nifsim::core::registerNotify;
-
-namespace {
-
-std::string summary(const NaviPos *pos)
-{
-    if (!pos)
-        return "null";
-    return "{iLon=" + std::to_string(pos->iLon) + ", iLat=" + std::to_string(pos->iLat) + "}";
-}
-
-} // namespace
+using nifsim::core::summary;
 
 extern "C" {
 

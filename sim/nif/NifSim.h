@@ -75,6 +75,18 @@ bool answerFromThread(int reqID, const std::string &json);
 // Answers with a null text and length 0.
 bool answerEmpty(int reqID);
 
+// ---- following the calls (the simulated head unit's phone answers through this) ----
+struct CallInfo {
+    std::string fn;                  // e.g. "NIF_WEATHER_RequestWeather"
+    int reqID;                       // identifier of a request with a JSON answer, else -1
+    std::vector<std::string> texts;  // the call's text arguments, in order
+    std::vector<long long> ints;     // its integer arguments, in order
+};
+// Called for every NIF_ call once it is logged, on the caller's thread and outside the
+// stand-in's lock (the observer may answer or fire from there). Replaces any earlier observer;
+// null removes it.
+void setCallObserver(void (*observer)(const CallInfo &call, void *data), void *data);
+
 // Everything above back to its initial state.
 void reset();
 

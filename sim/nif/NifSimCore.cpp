@@ -1,4 +1,5 @@
 #include "NifSimCore.h"
+#include "NIF.h"
 #include "NifSim.h"
 
 #include <cinttypes>
@@ -27,6 +28,8 @@ struct State {
     std::vector<nifsim::Registration> registrations;
     std::vector<PendingRequest> requests;
     std::map<std::string, int> lastIds;
+    void (*observer)(const nifsim::CallInfo &, void *) = nullptr;
+    void *observerData = nullptr;
 };
 
 State &state()
@@ -68,6 +71,13 @@ bool deliver(int reqID, const char *json, std::size_t len)
 
 namespace nifsim::core {
 
+std::string summary(const NaviPos *pos)
+{
+    if (!pos)
+        return "null";
+    return "{iLon=" + std::to_string(pos->iLon) + ", iLat=" + std::to_string(pos->iLat) + "}";
+}
+
 Call::Call(const char *fn) : m_fn(fn) {}
 
 static void appendArg(std::string &args, const std::string &a)
@@ -77,8 +87,19 @@ static void appendArg(std::string &args, const std::string &a)
     args += a;
 }
 
-Call &Call::arg(long long value) { appendArg(m_args, std::to_string(value)); return *this; }
-Call &Call::arg(unsigned long long value) { appendArg(m_args, std::to_string(value)); return *this; }
+Call &Call::arg(long long value)
+{
+    m_ints.push_back(value);
+    appendArg(m_args, std::to_string(value));
+    return *this;
+}
+
+Call &Call::arg(unsigned long long value)
+{
+    m_ints.push_back(static_cast<long long>(value));
+    appendArg(m_args, std::to_string(value));
+    return *this;
+}
 
 Call &Call::arg(double value)
 {
@@ -90,12 +111,14 @@ Call &Call::arg(double value)
 
 Call &Call::text(const char *bytes, int len)
 {
+    m_texts.push_back(bytes && len >= 0 ? std::string(bytes, static_cast<std::size_t>(len)) : std::string());
     appendArg(m_args, bytes && len >= 0 ? quoted(bytes, static_cast<std::size_t>(len)) : std::string("null"));
     return *this;
 }
 
 Call &Call::text(const char *str)
 {
+    m_texts.push_back(str ? std::string(str) : std::string());
     appendArg(m_args, str ? quoted(str, std::strlen(str)) : std::string("null"));
     return *this;
 }
@@ -106,20 +129,31 @@ Call &Call::record(const std::string &summary) { appendArg(m_args, summary); ret
 int Call::done(void *out, std::size_t size)
 {
     State &s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    s.log.push_back(m_fn + "(" + m_args + ")");
-    if (out) {
-        auto rec = s.records.find(m_fn);
-        if (rec != s.records.end())
-            std::memcpy(out, rec->second.data(), std::min(size, rec->second.size()));
+    int result = 0;
+    void (*observer)(const nifsim::CallInfo &, void *) = nullptr;
+    void *observerData = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.log.push_back(m_fn + "(" + m_args + ")");
+        if (out) {
+            auto rec = s.records.find(m_fn);
+            if (rec != s.records.end())
+                std::memcpy(out, rec->second.data(), std::min(size, rec->second.size()));
+        }
+        auto res = s.results.find(m_fn);
+        result = res == s.results.end() ? 0 : res->second;
+        observer = s.observer;
+        observerData = s.observerData;
     }
-    auto res = s.results.find(m_fn);
-    return res == s.results.end() ? 0 : res->second;
+    if (observer)
+        observer(nifsim::CallInfo{m_fn, m_reqID, m_texts, m_ints}, observerData);
+    return result;
 }
 
 int Call::request(int reqID, void *context, NIF_JsonCB callback)
 {
-    arg(reqID);
+    appendArg(m_args, std::to_string(reqID));
+    m_reqID = reqID;
     {
         State &s = state();
         std::lock_guard<std::mutex> lock(s.mutex);
@@ -248,6 +282,14 @@ bool answerFromThread(int reqID, const std::string &json)
 bool answerEmpty(int reqID)
 {
     return deliver(reqID, nullptr, 0);
+}
+
+void setCallObserver(void (*observer)(const CallInfo &call, void *data), void *data)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.observer = observer;
+    s.observerData = observer ? data : nullptr;
 }
 
 void reset()

@@ -4,10 +4,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "nif/NifTypes.h"
 
+struct NaviPos;
+
 namespace nifsim::core {
+
+// A position handed to the service, for the log line: "{iLon=1, iLat=2}" or "null".
+std::string summary(const NaviPos *pos);
 
 // One call to the service: collects the arguments for the log line, then ends the call with
 // the scripted result.
@@ -40,7 +46,17 @@ public:
 private:
     std::string m_fn;
     std::string m_args;
+    std::vector<std::string> m_texts;
+    std::vector<long long> m_ints;
+    int m_reqID = -1;
 };
+
+// A call that fills the caller's record: logs the pointer, then copies the scripted record.
+template <typename Record>
+int fill(const char *fn, Record *out)
+{
+    return Call(fn).ptr(out).done(out, out ? sizeof *out : 0);
+}
 
 // Registers a notification callback of any type under `fn`, as the service's
 // NIF_..._PlugIn...Notify(context, callback) functions do.

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Runs the simulated head unit on phone data with one fault of each kind and on a folder that
+# does not exist: each fault is reported on one line naming its file (and line) and what is
+# wrong, the rest of the data still plays, unanswered requests stay unanswered, nothing crashes.
+#   bad_data_test.sh HOST LIBRARY DATA_DIR OUT_DIR
+set -euo pipefail
+host=$1 lib=$2 data=$3 out=$4
+fail() { echo "FAILED: $*"; exit 1; }
+rm -rf "$out"
+mkdir -p "$out"
+. "$(dirname "$0")/headunit-env.sh"
+run() { headless 120 "$host" --library "$lib" "$@"; }
+
+log="$out/bad-data.log"
+run --data "$data" --tour "$out/shots" >"$log" 2>&1 || { cat "$log"; fail "the host did not end well on bad data"; }
+grep -E '^\[(phone|qt)\]|tour' "$log"
+expect() { grep -qxF -- "$1" "$log" || fail "missing line: $1"; }
+expect '[phone] phone.json: start step 1: unknown event "warp", skipped'
+expect '[phone] phone.json: answer 1 lacks "call"'
+expect '[phone] phone.json: answer 2 (NIF_WEATHER_GetCurrentCity) lacks "json", "bytes" or "steps"'
+expect '[phone] weather/missing.json: cannot be read (No such file or directory)'
+grep -qx '\[phone\] weather/broken.json: not JSON (.* at byte [0-9]*)' "$log" || fail "broken.json not reported"
+expect '[phone] phone.json: answer 6 (NIF_Cus_StartCalc) step 1: event "calcFinish" lacks "result", skipped'
+expect '[phone] timeline.jsonl:4: unknown event "teleport", skipped'
+grep -qx '\[phone\] timeline.jsonl:5: not a JSON object (.*), skipped' "$log" || fail "line 5 not reported"
+expect '[phone] timeline.jsonl:6: event "road" lacks "name", skipped'
+expect '[phone] timeline.jsonl:7: not a JSON object (other JSON), skipped'
+expect '[phone] images/none.png: not a picture that can be read; the junction view stays hidden'
+expect '[host] timeline: the head unit'"'"'s QML has no function noSuchFunction()'
+# Requests whose answer could not be read stay unanswered, as with a silent phone.
+grep -qx '\[phone\] NIF_WEATHER_RequestSearchCitys("州") [0-9]*: no answer in the data, left unanswered' "$log" ||
+    fail "the search with a broken answer was not left unanswered"
+grep -qx '\[phone\] NIF_WEATHER_RequestWeather("CN101070101") [0-9]*: no answer in the data, left unanswered' "$log" ||
+    fail "the weather request with a missing answer was not left unanswered"
+# The good rows still played: the connection, the hot cities' answer, the last screenshot.
+grep -q -- '-NIF_WEATHER_SearchHotCitysCB---' "$log" || fail "the hot cities were not answered"
+grep -qx '\[host\] tour: 1 screenshots written, 0 failed, 0 QML engine warnings' "$log" || fail "tour summary"
+[ "$(grep -c '^\[phone\]' "$log")" -eq 16 ] || fail "other [phone] lines than the expected ones"
+
+# A data folder that does not exist: both files reported, the head unit runs as with a silent phone.
+log="$out/no-data.log"
+run --data "$out/no-such-folder" --screenshot "$out/no-data.png" --quit-after-screenshot >"$log" 2>&1 ||
+    { cat "$log"; fail "the host did not run without data"; }
+grep '^\[phone\]' "$log"
+expect '[phone] phone.json: cannot be read (No such file or directory)'
+expect '[phone] timeline.jsonl: cannot be read (No such file or directory)'
+[ -s "$out/no-data.png" ] || fail "no screenshot without data"
+echo "bad data: ok"

@@ -1,0 +1,28 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// The head unit started again on the folder the weather tests left: the saved cities are back.
+Item {
+    id: root
+    width: 1280
+    height: 720
+
+    TestCase {
+        name: "Restart"
+        when: windowShown
+
+        function test_savedCitiesOutliveTheHost() {
+            var unit = createTemporaryObject(Qt.createComponent("qrc:/qml/HeadUnitScreen.qml"), root,
+                                             { width: root.width, height: root.height })
+            unit.openScreen("cities")
+            var list = findChild(unit, "savedCities")
+            compare(list.count, 2)
+            var names = []
+            for (var i = 0; i < list.count; ++i) {
+                list.currentIndex = i
+                names.push(list.currentItem.children[0].text.replace("• ", ""))
+            }
+            compare(names, ["大连", "上海"])
+        }
+    }
+}

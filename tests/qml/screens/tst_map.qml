@@ -1,0 +1,42 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// The map screen shows what the phone reports, and follows the changes asked of the phone.
+Item {
+    id: root
+    width: 1280
+    height: 720
+
+    TestCase {
+        name: "Map"
+        when: windowShown
+        property Item unit
+
+        function cleanupTestCase() { unit.destroy() }
+        function initTestCase() {
+            unit = Qt.createComponent("qrc:/qml/HeadUnitScreen.qml").createObject(root, { width: root.width, height: root.height })
+            unit.openScreen("map")
+        }
+
+        function test_1_stateAsThePhoneReportsIt() {
+            var map = unit.screen("map")
+            compare(map.level, 9)
+            compare(findChild(unit, "scaleText").text, "Scale " + tavrelControl.QML_converScaleLevelToString(9) + "  (level 9)")
+            tryCompare(findChild(unit, "colourText"), "text", "Day map, day from 06:30, night from 18:45")
+        }
+
+        function test_2_changesReadBackFromThePhone() {
+            var map = unit.screen("map")
+            mouseClick(findChild(unit, "zoomIn"))
+            tryCompare(map, "level", 8)
+            compare(findChild(unit, "scaleText").text, "Scale " + tavrelControl.QML_converScaleLevelToString(8) + "  (level 8)")
+            mouseClick(findChild(unit, "dayNight"))
+            tryCompare(findChild(unit, "colourText"), "text", "Night map, day from 06:30, night from 18:45")
+            mouseClick(findChild(unit, "dayNight"))
+            tryCompare(map, "colour", 1)
+            var before = map.azimuth
+            mouseClick(findChild(unit, "changeOrientation"))
+            tryVerify(function () { return map.azimuth !== before })
+        }
+    }
+}
