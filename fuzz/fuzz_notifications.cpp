@@ -55,6 +55,16 @@ std::vector<char> text(Input &in, size_t size)
     return out;
 }
 
+// A text the service always terminates (names without a size), of up to 64 KiB.
+std::vector<char> terminated(Input &in)
+{
+    const size_t length = in.byte() | size_t(in.byte()) << 8;
+    const std::string t = in.bytes(length);
+    std::vector<char> out(t.begin(), t.end());
+    out.push_back('\0');
+    return out;
+}
+
 struct Notification {
     const char *name;
     void (*fire)(Input &);
@@ -102,12 +112,12 @@ const Notification kNotifications[] = {
      }},
     {"NIF_Gid_PlugInCurrPosNameNotify",
      [](Input &in) {
-         std::vector<char> name = text(in, 1024);
+         std::vector<char> name = terminated(in);
          nifsim::fire<void (*)(void *, char *)>("NIF_Gid_PlugInCurrPosNameNotify", nullptr, name.data());
      }},
     {"NIF_Map_PlugInPickUpNotify",
      [](Input &in) {
-         std::vector<char> name = text(in, NIF_MAP_PICKUP_NAME_SIZE);
+         std::vector<char> name = terminated(in);
          nifsim::fire<void (*)(void *, char *)>("NIF_Map_PlugInPickUpNotify", nullptr, name.data());
      }},
     {"NIF_Gid_PlugInArriveNotify",
