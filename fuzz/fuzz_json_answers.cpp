@@ -3,9 +3,12 @@
 // what QML does with the result (reading the models and details, saving and deleting cities).
 //
 // What must hold besides the sanitizers: exactly one end signal per answer; a list model never
-// has more rows than the answer holds items; the saved city file always mirrors the saved list
-// line by line and reads back into the same list, and no code in it holds a comma.
+// has more rows than the answer holds items (of any type: an item that is no object is an
+// empty entry); the saved city file always mirrors the saved list line by line and reads back
+// into the same list, and no code in it holds a comma.
 #include <QObject>
+
+#include <algorithm>
 
 #include "FuzzSupport.h"
 #include "NifSim.h"
@@ -107,7 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         c->QML_updateWeatherDetail();
         c->QML_updateWeatherAirDetail();
         if (kind.model) {
-            const int items = (flags & 1) ? 0 : int(std::count(answer.begin(), answer.end(), '{'));
+            // An upper bound of the items any list of the answer can hold: an array of n items has
+            // n - 1 commas (commas inside texts only raise the bound).
+            const int items = (flags & 1) ? 0
+                                          : int(std::count(answer.begin(), answer.end(), ',') +
+                                                std::count(answer.begin(), answer.end(), '['));
             const int rows = fuzzsupport::modelRows(kind.model).size();
             FUZZ_CHECK(rows <= items, "%d rows from an answer of at most %d items", rows, items);
             kind.save(c, int(int8_t(in.byte())));
