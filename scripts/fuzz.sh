@@ -45,9 +45,12 @@ failed=0
 for i in "${!pids[@]}"; do
   h=${names[$i]}
   if wait "${pids[$i]}"; then status=ok; else status=FAILED; failed=1; fi
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/$h.log" | tail -1)
-  # In fork mode the last status line carries the executions of all processes.
-  [ -n "$runs" ] || runs=$(sed -n 's/^#\([0-9][0-9]*\).*/\1/p' "$build/$h.log" | tail -1)
+  if [ "${TAVREL_FUZZ_FORK:-0}" -gt 0 ]; then
+    # The status lines of the fork mode carry the executions of all processes.
+    runs=$(sed -n 's/^#\([0-9][0-9]*\): cov.*/\1/p' "$build/$h.log" | tail -1)
+  else
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/$h.log" | tail -1)
+  fi
   echo "$h: $status, ${runs:-?} executions in ${seconds} s (log: $build/$h.log)"
   [ "$status" = ok ] || tail -40 "$build/$h.log"
 done
