@@ -28,6 +28,24 @@ struct TourDataScript {
     TourDataEntry astEntry[kMaxTourEntries];
 };
 
+// Most segments the stand-in's traffic bar holds (its script format, NifTraffic.cpp).
+constexpr int kMaxTmcEntries = 64;
+struct TmcDataScript {
+    int iTotal;
+    int iReportedGot;
+    TmcBarEntry astEntry[kMaxTmcEntries];
+};
+
+// The entries of `list` without the one whose "id" is `id`.
+QJsonArray withoutId(const QJsonArray &list, int id)
+{
+    QJsonArray out;
+    for (const QJsonValue &v : list)
+        if (v.toObject().value(QLatin1String("id")).toInt() != id)
+            out.append(v);
+    return out;
+}
+
 // Calls the callback registered under `name` with its registration's context.
 template <typename Fn, typename... Args>
 bool notify(const char *name, Args... args)
@@ -137,6 +155,14 @@ const ScriptedPhone::EventKind ScriptedPhone::kEvents[] = {
     {"cities", {"cities"}, &ScriptedPhone::cities},
     {"districts", {"lists"}, &ScriptedPhone::districts},
     {"searchDist", {"name", "code"}, &ScriptedPhone::searchDist},
+    {"marks", {}, &ScriptedPhone::marks},
+    {"markAdd", {"name"}, &ScriptedPhone::markAdd},
+    {"markDelete", {"id"}, &ScriptedPhone::markDelete},
+    {"history", {}, &ScriptedPhone::history},
+    {"historyDelete", {"id"}, &ScriptedPhone::historyDelete},
+    {"keywords", {"keywords"}, &ScriptedPhone::keywords},
+    {"trafficBar", {"length", "segments"}, &ScriptedPhone::trafficBar},
+    {"roadBlock", {"begin", "end"}, &ScriptedPhone::roadBlock},
     // Steps for the head unit: open a screen, write a screenshot, call a function of the
     // head unit's QML, press a key.
     {"screen", {"name"}, &ScriptedPhone::hostEvent},
@@ -778,4 +804,117 @@ void ScriptedPhone::hostEvent(const QJsonObject &s)
 {
     const QVariantMap step = s.toVariantMap();
     QMetaObject::invokeMethod(this, [this, step] { emit hostStep(step); }, Qt::QueuedConnection);
+}
+
+// ---- history, marks and home; traffic ----
+
+// {"event": "marks", "marks": [{"id": 1, "name": "...", "lon": 0, "lat": 0}, ...]}: the phone's
+// user marks from now on (without "marks": those it holds), sent with the mark list
+// notification; NIF_Poi_GetUserMarkCount counts them.
+void ScriptedPhone::marks(const QJsonObject &s)
+{
+    if (s.contains(QLatin1String("marks")))
+        m_marks = s.value(QLatin1String("marks")).toArray();
+    std::vector<MarkEntry> entries(static_cast<std::size_t>(std::max(1, int(m_marks.size()))));
+    for (int i = 0; i < m_marks.size(); ++i) {
+        const QJsonObject m = m_marks[i].toObject();
+        entries[i].iId = intOf(m, "id");
+        putText(entries[i].acName, textOf(m, "name"));
+        entries[i].iLon = intOf(m, "lon");
+        entries[i].iLat = intOf(m, "lat");
+    }
+    nifsim::setResult("NIF_Poi_GetUserMarkCount", m_marks.size());
+    tagNIF_MarkResult_t result{static_cast<int32_t>(m_marks.size()), entries.data()};
+    notify<NIF_Poi_UserMarkCB>("NIF_Poi_PlugInGetUserMarkNotify", &result);
+}
+
+// {"event": "markAdd", "name": "{0}", "lon": 0, "lat": 0}: a new mark with the next free id.
+void ScriptedPhone::markAdd(const QJsonObject &s)
+{
+    int id = 1;
+    for (const QJsonValue &m : m_marks)
+        id = std::max(id, intOf(m.toObject(), "id") + 1);
+    m_marks.append(QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("name"), textOf(s, "name")},
+                               {QStringLiteral("lon"), intOf(s, "lon")}, {QStringLiteral("lat"), intOf(s, "lat")}});
+    marks(QJsonObject());
+}
+
+// {"event": "markDelete", "id": "{#0}"}: the mark with that id is gone.
+void ScriptedPhone::markDelete(const QJsonObject &s)
+{
+    m_marks = withoutId(m_marks, intOf(s, "id"));
+    marks(QJsonObject());
+}
+
+// {"event": "history", "history": [{"id": 1, "name": "...", "time": "2026-12-20 08:15",
+//  "lon": 0, "lat": 0}, ...]}: the destination history from now on (without "history": the
+// one the phone holds), sent with the history notification.
+void ScriptedPhone::history(const QJsonObject &s)
+{
+    if (s.contains(QLatin1String("history")))
+        m_history = s.value(QLatin1String("history")).toArray();
+    // An empty list still comes with its (empty) array, never a null pointer.
+    std::vector<HistoryDestEntry> entries(static_cast<std::size_t>(std::max(1, int(m_history.size()))));
+    for (int i = 0; i < m_history.size(); ++i) {
+        const QJsonObject h = m_history[i].toObject();
+        entries[i].iId = intOf(h, "id");
+        putText(entries[i].acName, textOf(h, "name"));
+        putText(entries[i].acTime, textOf(h, "time"));
+        entries[i].iLon = intOf(h, "lon");
+        entries[i].iLat = intOf(h, "lat");
+    }
+    tagNIF_HistoryDestResult_t result{static_cast<int32_t>(m_history.size()), entries.data()};
+    notify<NIF_Poi_HistoryDestCB>("NIF_Poi_PlugInGetHistoryDestNotify", &result);
+}
+
+// {"event": "historyDelete", "id": "{#0}"}: the history entry with that id is gone.
+void ScriptedPhone::historyDelete(const QJsonObject &s)
+{
+    m_history = withoutId(m_history, intOf(s, "id"));
+    history(QJsonObject());
+}
+
+// {"event": "keywords", "keywords": ["...", ...]}: the remembered search keywords (at most 5)
+// that NIF_Poi_GetHistorySearch hands out from now on.
+void ScriptedPhone::keywords(const QJsonObject &s)
+{
+    const QJsonArray list = s.value(QLatin1String("keywords")).toArray();
+    HistorySearchRecord record;
+    std::memset(&record, 0, sizeof record);
+    record.iCount = std::min<int>(list.size(), NIF_HISTORY_SEARCH_TEXTS);
+    for (int i = 0; i < record.iCount; ++i)
+        putText(record.acText[i], list[i].toString());
+    nifsim::setRecord("NIF_Poi_GetHistorySearch", record);
+}
+
+// {"event": "trafficBar", "driven": 1000, "length": 12400, "segments": [[2000, 3500, 1], ...],
+//  "notify": 1}: the traffic bar of the route that NIF_Tmc_GetInfo and NIF_Tmc_GetData hand out
+// from now on (each segment: its two places along the route in metres, its status), then,
+// unless "notify" is 0, the segment update notification.
+void ScriptedPhone::trafficBar(const QJsonObject &s)
+{
+    const QJsonArray segments = s.value(QLatin1String("segments")).toArray();
+    std::vector<TmcDataScript> bar(1);   // zeroed, on the heap
+    const int count = std::min<int>(segments.size(), kMaxTmcEntries);
+    bar[0].iTotal = count;
+    for (int i = 0; i < count; ++i) {
+        const QJsonArray seg = segments[i].toArray();
+        bar[0].astEntry[i] = {static_cast<uint32_t>(seg[0].toInt()), static_cast<uint32_t>(seg[1].toInt()),
+                              seg[2].toInt()};
+    }
+    nifsim::setRecord("NIF_Tmc_GetData", bar.data(), sizeof(TmcDataScript));
+    const int info[4] = {count, 0, intOf(s, "driven"), intOf(s, "length")};
+    nifsim::setRecord("NIF_Tmc_GetInfo", info, sizeof info);
+    if (intOf(s, "notify", 1))
+        notify<NIF_Tmc_SegmentUpdateCB>("NIF_Tmc_PlugInSegmentUpdateNotify");
+}
+
+// {"event": "roadBlock", "begin": "...", "end": "..."}: a road block between two roads. This
+// notification takes no context.
+void ScriptedPhone::roadBlock(const QJsonObject &s)
+{
+    QByteArray begin = textOf(s, "begin").toUtf8();
+    QByteArray end = textOf(s, "end").toUtf8();
+    if (auto fn = reinterpret_cast<NIF_Tmc_RoadBlockCB>(nifsim::registeredCallback("NIF_Tmc_PlugInRoadBlockNotify")))
+        fn(begin.data(), end.data());
 }

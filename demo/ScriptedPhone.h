@@ -122,6 +122,14 @@ private:
     void upgradeCheck(const QJsonObject &s);
     void upgradeProgress(const QJsonObject &s);
     void downloadFinished(const QJsonObject &s);
+    void marks(const QJsonObject &s);
+    void markAdd(const QJsonObject &s);
+    void markDelete(const QJsonObject &s);
+    void history(const QJsonObject &s);
+    void historyDelete(const QJsonObject &s);
+    void keywords(const QJsonObject &s);
+    void trafficBar(const QJsonObject &s);
+    void roadBlock(const QJsonObject &s);
     void hostEvent(const QJsonObject &s);
     // place search and districts
     void places(const QJsonObject &s);
@@ -156,4 +164,7 @@ private:
     // them have been sent.
     QJsonArray m_places;
     int m_placesSent = 0;
+    // Phone-thread state: the user marks and the destination history the phone holds.
+    QJsonArray m_marks;
+    QJsonArray m_history;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include <QStringList>
 
@@ -79,6 +80,29 @@ using tavrel::kOwnLength;
 const tavrel::ModelColumn kKindColumns[] = {
     tavrel::ruleColumn([](const void *e) { return tavrel::fixedText(static_cast<const KindEntry *>(e)->acName); }, 15),
     tavrel::ruleColumn([](const void *e) { return QString::number(static_cast<const KindEntry *>(e)->iCode); }, 15),
+};
+
+// A user mark: its name and its id.
+const tavrel::ModelColumn kMarkColumns[] = {
+    tavrel::ruleColumn([](const void *e) { return tavrel::fixedText(static_cast<const MarkEntry *>(e)->acName); }),
+    tavrel::ruleColumn([](const void *e) { return QString::number(static_cast<const MarkEntry *>(e)->iId); }),
+};
+
+// A history destination: its name, its id and the date of its time text.
+const tavrel::ModelColumn kHistoryColumns[] = {
+    tavrel::ruleColumn(
+        [](const void *e) { return tavrel::fixedText(static_cast<const HistoryDestEntry *>(e)->acName); }),
+    tavrel::ruleColumn([](const void *e) { return QString::number(static_cast<const HistoryDestEntry *>(e)->iId); }),
+    tavrel::ruleColumn([](const void *e) {
+        return CALLib_Tavrel::historyDateText(tavrel::fixedText(static_cast<const HistoryDestEntry *>(e)->acTime));
+    }),
+};
+
+// A traffic segment: its two place values and its status, in decimal.
+const tavrel::ModelColumn kTmcBarColumns[] = {
+    tavrel::ruleColumn([](const void *e) { return QString::number(static_cast<const TmcBarEntry *>(e)->uiFirst); }),
+    tavrel::ruleColumn([](const void *e) { return QString::number(static_cast<const TmcBarEntry *>(e)->uiSecond); }),
+    tavrel::ruleColumn([](const void *e) { return QString::number(static_cast<const TmcBarEntry *>(e)->iStatus); }),
 };
 
 template <int N>
@@ -369,18 +393,10 @@ CListModel *CALLib_Tavrel::getMidPoiListModel()
 CListModel *CALLib_Tavrel::getUserMarkListModel()
 {
     iComPoiCount = NIF_Poi_GetUserMarkCount();
-    if (!userMarkListModel)
-        return nullptr;
-    userMarkListModel->removeAll();
     // The phone's count may exceed the marks it sent (at most 100 are kept): rows only for
     // marks held.
-    const int held = stUserMark.heldCount();
-    const int rows = std::clamp(iComPoiCount, 0, held);
-    for (int i = 0; i < rows; ++i) {
-        const MarkEntry &mark = stUserMark.astEntry[i];
-        tavrel::appendRow(userMarkListModel, {{tavrel::fixedText(mark.acName), kOwnLength},
-                                   {QString::number(mark.iId), kOwnLength}});
-    }
+    const int rows = std::clamp(iComPoiCount, 0, stUserMark.heldCount());
+    tavrel::buildModel(userMarkListModel, tavrel::structEntries(stUserMark.astEntry, rows), kMarkColumns, 2);
     return userMarkListModel;
 }
 
@@ -388,32 +404,21 @@ CListModel *CALLib_Tavrel::getHistoryListModel()
 {
     if (!historyListModel)
         return nullptr;
-    historyListModel->removeAll();
-    for (int i = 0; i < stHistoryDest.heldCount(); ++i) {
-        const HistoryDestEntry &dest = stHistoryDest.astEntry[i];
-        tavrel::appendRow(historyListModel, {{tavrel::fixedText(dest.acName), kOwnLength},
-                                  {QString::number(dest.iId), kOwnLength},
-                                  {historyDateText(tavrel::fixedText(dest.acTime)), kOwnLength}});
-    }
+    tavrel::buildModel(historyListModel, tavrel::structEntries(stHistoryDest.astEntry, stHistoryDest.heldCount()),
+                       kHistoryColumns, 3);
     iComhhCount = historyListModel->rowCount();
     return historyListModel;
 }
 
 void CALLib_Tavrel::buildTmcBarListModel(const TmcBarEntry *entries, int count)
 {
-    if (!tmcBarListModel)
-        return;
-    tmcBarListModel->removeAll();
-    if (!entries)
-        return;
-    for (int i = 0; i < count; ++i) {
-        const TmcBarEntry &entry = entries[i];
-        if (entry.iStatus != 1 && entry.iStatus != 2)
-            continue;
-        tavrel::appendRow(tmcBarListModel, {{QString::number(entry.uiFirst), kOwnLength},
-                                 {QString::number(entry.uiSecond), kOwnLength},
-                                 {QString::number(entry.iStatus), kOwnLength}});
-    }
+    // Only segments of status 1 and 2 are shown, in the phone's order.
+    std::vector<TmcBarEntry> shown;
+    for (int i = 0; entries && i < count; ++i)
+        if (entries[i].iStatus == 1 || entries[i].iStatus == 2)
+            shown.push_back(entries[i]);
+    tavrel::buildModel(tmcBarListModel, tavrel::structEntries(shown.data(), static_cast<int>(shown.size())),
+                       kTmcBarColumns, 3);
 }
 
 CListModel *CALLib_Tavrel::getOpenMapListModel()

@@ -1,4 +1,5 @@
-// Arrival of a list notification of the navigation stores (categories, cities, districts).
+// Arrival of a list notification of the navigation stores (categories, cities, districts, user
+// marks, destination history).
 //
 // On the service's thread the entries are copied, at most as many as the store holds, and the
 // end signal is chosen by the entries kept; on the controller's thread the copies become the

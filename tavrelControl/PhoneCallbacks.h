@@ -113,6 +113,8 @@ void NIF_Poi_GetPOIBigCateoryCB(void *context, tagNIF_PoiKindList_t *list);
 void NIF_Poi_GetPOIMiddleCateoryCB(void *context, tagNIF_PoiKindList_t *list);
 void NIF_Poi_GetNationwideCityCB(void *context, tagNIF_DistList_t *list);
 void NIF_Poi_SrchDistInfoCB(void *context, tagNIF_SrchDistList_t *list);
+void NIF_Poi_GetUserMarkListCB(void *context, tagNIF_MarkResult_t *pstResult);
+void NIF_Poi_GetDestHistoryListCB(void *context, tagNIF_HistoryDestResult_t *pstResult);
 
 // Place search state: the flags the screens steer the search with and the counters of the
 // results received. The search-finished notification reads and writes some of it on arrival,
@@ -179,6 +181,8 @@ inline int &iToSrchArea = poiSearchState.iToSrchArea;
 inline int &iToOpenMap = poiSearchState.iToOpenMap;
 
 // ==== traffic ====
+void NIF_TMC_RoadBlockPlugInDataCB(char *beginRoad, char *endRoad);
+void NIF_TMC_SegmentUpdateDataCB(void *context);
 
 // ==== online radio ====
 

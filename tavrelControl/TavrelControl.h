@@ -486,7 +486,49 @@ public:
     // A text longer than uiStrCount characters keeps its first uiStrCount - 1 and gets "....".
     Q_INVOKABLE QString QML_cutStringForDisplay(QString strSource, uint uiStrCount);
 
+    // ==== history, marks and home ====
+    // Keywords of past searches, read afresh from the phone on every read; the notify signal is
+    // never emitted here.
+    Q_PROPERTY(QObject *memoryListModel READ memoryListModel NOTIFY memoryListModelChanged)
+public:
+    // The marks and the history arrive later through userMarkEnd() and historyEnd().
+    Q_INVOKABLE int QML_NIF_Poi_GetMark();
+    Q_INVOKABLE int QML_NIF_Poi_SetMark(QString qMarkName);
+    Q_INVOKABLE int QML_NIF_Poi_DelMark(int iId);
+    Q_INVOKABLE int QML_NIF_Poi_ClearMark();
+    Q_INVOKABLE int QML_NIF_Poi_GetUserMarkCount();
+    Q_INVOKABLE int QML_NIF_Poi_GetHistoryDest();
+    Q_INVOKABLE void QML_NIF_Poi_DelHistoryDest(int iId);
+    Q_INVOKABLE void QML_NIF_Poi_ClearHistoryDest();
+    Q_INVOKABLE int QML_NIF_Poi_SetHome(QString qHomeName);
+    Q_INVOKABLE bool QML_NIF_Poi_IsHomeExist();
+    // Starts the single route home: the route status is set whatever the phone answers.
+    Q_INVOKABLE int QML_NIF_Poi_GoHome();
+    // Remembers a keyword (at most 91 bytes of UTF-8, cut between characters); "" is ignored.
+    Q_INVOKABLE void QML_NIF_Poi_SetHistorySearch(QString strData);
+    Q_INVOKABLE void QML_cleanHistroyMemoryListModel();
+    Q_INVOKABLE int QML_NIF_Reset();
+    QObject *memoryListModel();
+signals:
+    void userMarkEnd();
+    void historyEnd();
+    void memoryListModelChanged();
+
     // ==== traffic ====
+signals:
+    void signal_TMC_GetInfo(int isCarRunDist, int isCusDist);
+    void signal_TMC_GetData();
+    void signal_TMC_SetShowStatus();
+    void signal_TMC_GetRoadBlockInfo(QString beginRoad, QString endRoad);
+    void signal_TMC_SegmentUpdateDataCB();
+public:
+    // Fetches the traffic bar into tmcBarListModel. Returns the phone's code, or 2 when the
+    // route has no segments.
+    Q_INVOKABLE int QML_NIF_Tmc_Get();
+    Q_INVOKABLE bool QML_NIF_Tmc_GetShowSwitch();
+    Q_INVOKABLE int QML_NIF_Tmc_SetShowSwitch(bool bflag);
+    Q_INVOKABLE bool QML_NIF_Tmc_GetAvoidSwitch();
+    Q_INVOKABLE int QML_NIF_Tmc_SetAvoidSwitch(bool bflag);
 
     // ==== online radio ====
 

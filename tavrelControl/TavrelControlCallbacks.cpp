@@ -55,10 +55,14 @@ const Registration kRegistrations[] = {
     NOTIFY(NIF_Poi_PlugInSrchDistInfoNotify, NIF_Poi_SrchDistInfoCB),
 
     // ---- history and marks ----
+    NOTIFY(NIF_Poi_PlugInGetHistoryDestNotify, NIF_Poi_GetDestHistoryListCB),
+    NOTIFY(NIF_Poi_PlugInGetUserMarkNotify, NIF_Poi_GetUserMarkListCB),
 
     // ---- radio playback ----
 
     // ---- traffic ----
+    NOTIFY(NIF_Tmc_PlugInRoadBlockNotify, NIF_TMC_RoadBlockPlugInDataCB),
+    NOTIFY(NIF_Tmc_PlugInSegmentUpdateNotify, NIF_TMC_SegmentUpdateDataCB),
 
     // ---- version and upgrade ----
     NOTIFY(NIF_Ver_PlugInCheckUpgradePkgNotify, NIF_Ver_CheckUpgradePkgCB),

@@ -72,15 +72,20 @@ void CTavrelImage2::paint(QPainter *painter)
     const int width = std::max(code->width, 1);
     const double module = double(ItemSize) / width;
 
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
-    painter->drawRect(QRectF(0, 0, ItemSize, ItemSize));
-
-    painter->setBrush(QBrush(Qt::black, Qt::SolidPattern));
+    // fillRect is the raster engine's plain solid fill. A run of dark modules in a row is one
+    // rectangle, which covers exactly the pixels its modules would cover one by one.
+    painter->fillRect(QRectF(0, 0, ItemSize, ItemSize), Qt::white);
     for (int i = 0; i < code->width; ++i) {
-        for (int j = 0; j < code->width; ++j) {
-            if (code->modules[i * code->width + j] & 0x01)
-                painter->drawRect(QRectF(j * module, i * module, module, module));
+        const char *row = code->modules.constData() + i * code->width;
+        for (int j = 0; j < code->width;) {
+            if (!(row[j] & 0x01)) {
+                ++j;
+                continue;
+            }
+            const int first = j;
+            while (j < code->width && (row[j] & 0x01))
+                ++j;
+            painter->fillRect(QRectF(first * module, i * module, (j - first) * module, module), Qt::black);
         }
     }
 }

@@ -111,15 +111,7 @@ std::vector<std::string> orderProblems(const std::vector<std::string> &names)
     return problems;
 }
 
-// Navigation registrations not built yet; every other navigation row of the order above must be
-// present at a start.
-const char *const kNavigationNotBuiltYet[] = {
-    "NIF_Poi_PlugInGetHistoryDestNotify",
-    "NIF_Poi_PlugInGetUserMarkNotify",
-    "NIF_Tmc_PlugInRoadBlockNotify",
-    "NIF_Tmc_PlugInSegmentUpdateNotify",
-};
-
+// Every navigation row of the order above must be present at a start.
 bool isNavigationRegistration(const std::string &name)
 {
     for (const char *group : {"NIF_Gid_", "NIF_Map_", "NIF_Cus_", "NIF_Poi_", "NIF_Tmc_"})
@@ -364,8 +356,7 @@ TEST_F(ControllerStartTest, StartInitialisesTheLinkThenRegistersInTheServiceOrde
     }
     EXPECT_EQ(orderProblems(names), std::vector<std::string>());
     for (const char *name : kRegistrationOrder) {
-        if (!isNavigationRegistration(name) || std::count(std::begin(kNavigationNotBuiltYet),
-                                                          std::end(kNavigationNotBuiltYet), std::string(name)))
+        if (!isNavigationRegistration(name))
             continue;
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name << " is not registered";
     }

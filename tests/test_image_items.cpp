@@ -359,4 +359,44 @@ TEST_F(QrItemTest, FillsWhiteAndScalesModulesToTheItem)
     }
 }
 
+// The picture is exactly the one a black square per dark module, drawn with drawRect over a
+// white square, gives on the raster engine: not a pixel moves, wherever the item sits.
+TEST_F(QrItemTest, PaintsTheSamePixelsAsOneSquarePerModule)
+{
+    for (const char *vin : {"No VIN", kVin17, "ABCDEFGHIJKLMNOPQRSTUV", "JN1AZ00Z9Z"}) {
+        std::unique_ptr<QRcode, void (*)(QRcode *)> code(QRcode_encodeString(vin, 2, QR_ECLEVEL_Q, QR_MODE_8, 1),
+                                                         QRcode_free);
+        ASSERT_TRUE(code);
+        const int w = code->width;
+        const double module = 284.0 / w;
+        std::vector<char> src(vin, vin + std::strlen(vin));
+        CTavrelImage2 item;
+        if (std::strcmp(vin, "No VIN") != 0)
+            item.setVINID(src.data(), src.size());
+        for (QPoint offset : {QPoint(0, 0), QPoint(3, 7)}) {
+            SCOPED_TRACE(std::string(vin) + " at " + std::to_string(offset.x()) + "," + std::to_string(offset.y()));
+            QImage want(QSize(300, 300), QImage::Format_RGB32);
+            want.fill(kSentinel);
+            {
+                QPainter painter(&want);
+                painter.translate(offset);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(Qt::white);
+                painter.drawRect(QRectF(0, 0, 284, 284));
+                painter.setBrush(Qt::black);
+                for (int i = 0; i < w; ++i)
+                    for (int j = 0; j < w; ++j)
+                        if (code->data[i * w + j] & 0x01)
+                            painter.drawRect(QRectF(j * module, i * module, module, module));
+            }
+            const QImage painted = paintItem(item, QSize(300, 300), kSentinel, offset);
+            int differing = 0;
+            for (int y = 0; y < 300; ++y)
+                for (int x = 0; x < 300; ++x)
+                    differing += painted.pixel(x, y) != want.pixel(x, y);
+            EXPECT_EQ(differing, 0);
+        }
+    }
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Q51tSchema.h"
 #include "q51tmsg.h"
@@ -290,6 +291,306 @@ TEST(JsonRecordTest, DeleteReleasesEverything)
         ASSERT_EQ(q51t_parse_json_msg(json.c_str(), &record, kTestKind), 0);
         ASSERT_EQ(q51t_int(record, AlbumCount), 50);
         q51t_delete_json_msg(record);
+    }
+}
+
+// ---- the reader against nlohmann-json's document ----
+
+// The field of `schema` on word `w`, and the list whose count word `w` is (either may be null).
+const Field *fieldOnWord(const Schema &schema, int w, const Field **countedList)
+{
+    const Field *field = nullptr;
+    *countedList = nullptr;
+    for (int f = 0; f < schema.fieldCount; ++f) {
+        if (schema.fields[f].word == w)
+            field = &schema.fields[f];
+        if (schema.fields[f].type == WordType::Items && schema.fields[f].countWord == w)
+            *countedList = &schema.fields[f];
+    }
+    return field;
+}
+
+long long expectedInt(const nlohmann::json &v)
+{
+    if (v.is_number_unsigned())
+        return v.get<unsigned long long>() <= INTPTR_MAX ? static_cast<long long>(v.get<unsigned long long>()) : 0;
+    if (v.is_number_integer())
+        return v.get<long long>();
+    if (v.is_number())
+        return v.get<double>() > -9.3e18 && v.get<double>() < 9.2e18 ? static_cast<long long>(v.get<double>()) : 0;
+    if (v.is_boolean())
+        return v.get<bool>();
+    if (v.is_string())
+        return std::atoi(v.get<std::string>().c_str());
+    return 0;
+}
+
+// The entries a list field keeps of `object`: the array's, lowered to a count the text gives.
+std::size_t expectedEntries(const nlohmann::json &object, const Schema &schema, const Field &list)
+{
+    if (!object.is_object() || !object.contains(list.key) || !object.at(list.key).is_array())
+        return 0;
+    std::size_t n = object.at(list.key).size();
+    for (int f = 0; f < schema.fieldCount; ++f) {
+        const Field &c = schema.fields[f];
+        if (c.type == WordType::Int && c.word == list.countWord && object.contains(c.key)) {
+            const long long given = expectedInt(object.at(c.key));
+            n = given < 0 ? 0 : std::min<std::size_t>(n, static_cast<std::size_t>(given));
+        }
+    }
+    return n;
+}
+
+// What a record of `schema` must hold for a JSON value, read from nlohmann-json's document of
+// the text: every word in order, "-" for a word of no field, "#n" for a count word.
+std::string expectedWords(const nlohmann::json &object, const Schema &schema)
+{
+    std::string out = "{";
+    for (int w = 0; w < schema.words; ++w) {
+        const Field *list = nullptr;
+        const Field *field = fieldOnWord(schema, w, &list);
+        out += w ? " " : "";
+        if (list) {
+            out += "#" + std::to_string(expectedEntries(object, schema, *list));
+            continue;
+        }
+        if (!field) {
+            out += "-";
+            continue;
+        }
+        const bool present = object.is_object() && object.contains(field->key);
+        const nlohmann::json v = present ? object.at(field->key) : nlohmann::json();
+        switch (field->type) {
+        case WordType::Text:
+            if (!present)
+                out += "<null>";
+            else if (v.is_string())   // read as C text, up to a NUL it may hold
+                out += "'" + std::string(v.get<std::string>().c_str()) + "'";
+            else if (v.is_boolean())
+                out += v.get<bool>() ? "'1'" : "'0'";
+            else if (v.is_number_unsigned())
+                out += "'" + std::to_string(v.get<unsigned long long>()) + "'";
+            else if (v.is_number_integer())
+                out += "'" + std::to_string(v.get<long long>()) + "'";
+            else if (v.is_number())
+                out += "'" + v.dump() + "'";
+            else
+                out += "<null>";
+            break;
+        case WordType::Int: out += std::to_string(present ? expectedInt(v) : 0); break;
+        case WordType::Items: {
+            if (!present || !v.is_array()) {
+                out += "<null>";
+                break;
+            }
+            out += "[";
+            const std::size_t n = expectedEntries(object, schema, *field);
+            for (std::size_t i = 0; i < n; ++i)
+                out += expectedWords(v[i], *field->items);
+            out += "]";
+            break;
+        }
+        case WordType::Entry:
+            if (!present || (v.is_array() && v.empty()))
+                out += "<null>";
+            else
+                out += "(" + expectedWords(v.is_array() ? v[0] : v, *field->items) + ")";
+            break;
+        }
+    }
+    return out + "}";
+}
+
+// What the words of a record of `schema` hold, written as expectedWords() writes them.
+std::string recordWords(const void *record, const Schema &schema)
+{
+    std::string out = "{";
+    for (int w = 0; w < schema.words; ++w) {
+        const Field *list = nullptr;
+        const Field *field = fieldOnWord(schema, w, &list);
+        out += w ? " " : "";
+        if (list) {
+            out += "#" + std::to_string(q51t_int(record, w));
+            continue;
+        }
+        if (!field) {
+            out += q51t_int(record, w) == 0 ? "-" : "<set>";
+            continue;
+        }
+        switch (field->type) {
+        case WordType::Text: {
+            const char *t = q51t_text(record, w);
+            out += t ? "'" + std::string(t) + "'" : "<null>";
+            break;
+        }
+        case WordType::Int: out += std::to_string(q51t_int(record, w)); break;
+        case WordType::Items: {
+            const q51t_word_t *items = q51t_items(record, w);
+            if (!items) {
+                out += "<null>";
+                break;
+            }
+            out += "[";
+            const intptr_t count = q51t_int(record, field->countWord);
+            for (intptr_t i = 0; i < count; ++i)
+                out += recordWords(q51t_item(items, static_cast<int>(i), field->items->words, count), *field->items);
+            out += "]";
+            break;
+        }
+        case WordType::Entry: {
+            const q51t_word_t *entry = q51t_items(record, w);
+            out += entry ? "(" + recordWords(entry, *field->items) + ")" : "<null>";
+            break;
+        }
+        }
+    }
+    return out + "}";
+}
+
+// A second kind for the edges: a counted list whose count comes before or after it, a list
+// without count key, and a single entry.
+const Field kEdgeFields[] = {
+    {0, "title", WordType::Text, nullptr},
+    {1, "n", WordType::Int, nullptr},
+    {2, "list", WordType::Items, &kAlbum, 1},
+    {3, "first", WordType::Entry, &kTag},
+    {4, "free", WordType::Items, &kTag, 5},
+};
+const int kEdgeKind = 9002;
+const Schema kEdgeSchema = Q51T_SCHEMA(kEdgeKind, 6, kEdgeFields);
+const q51tsim::Schema *const kEdgeKinds[] = {&kEdgeSchema};
+const q51tsim::KindRegistrar kEdgeRegistrar(kEdgeKinds);
+
+// Texts at the edges of JSON: each is read by the stand-in and by nlohmann-json, and the
+// record holds what the document holds, or both refuse the text.
+const char *const kEdgeTexts[] = {
+    // keys given twice: the last value counts, whatever it is
+    R"({"title": "a", "title": "b"})",
+    R"({"title": "a", "title": null})",
+    R"({"albums": [{"name": "x"}], "albums": null, "total": 1, "total": "7"})",
+    R"({"albums": [{"name": "x", "name": "y", "tags": [{"tag": 1}], "tags": [{"tag": 2}, {"tag": 3}]}]})",
+    // escapes and UTF-8
+    R"({"title": "\u00e9\ud83d\ude00\n\t\/\\\"\b\f\r"})",
+    R"({"title": "ab\u0000cd"})",
+    R"({"title": "\ud800"})",
+    R"({"title": "\udc00"})",
+    R"({"title": "\ud800\u0041"})",
+    R"({"title": "\x"})",
+    R"({"title": "\u12G4"})",
+    "{\"title\": \"\xf0\x9f\x98\x80 \xe4\xb8\xad \xc3\xa9\"}",
+    "{\"title\": \"\xc0\xaf\"}",
+    "{\"title\": \"\xed\xa0\x80\"}",
+    "{\"title\": \"\xf4\x90\x80\x80\"}",
+    "{\"title\": \"\xe4\xb8\"}",
+    "{\"title\": \"a\x01\"}",
+    "{\"title\": \"a\tb\"}",
+    "{\"ti\\u0074le\": \"escaped key\"}",
+    // numbers
+    R"({"title": 0, "total": -0})",
+    R"({"title": -0, "total": 0})",
+    R"({"title": 01})",
+    R"({"title": 1.})",
+    R"({"title": .5})",
+    R"({"title": 1e5, "total": 1E+2})",
+    R"({"title": -1e-2, "total": -1.9})",
+    R"({"title": 2.50, "total": 1.9})",
+    R"({"title": 1e999, "total": 1e999})",
+    R"({"title": -1e999, "total": -1e999})",
+    R"({"title": 1e-999, "total": 1e-999})",
+    R"({"title": 18446744073709551616, "total": 18446744073709551615})",
+    R"({"title": -9223372036854775809, "total": -9223372036854775808})",
+    R"({"title": 9223372036854775807, "total": 9223372036854775808})",
+    R"({"title": 123456789012345678901234567890, "total": 0.1})",
+    R"({"title": -, "total": 1})",
+    R"({"title": +1})",
+    R"({"title": 1.5e})",
+    R"({"title": 1e+})",
+    R"({"total": "  42", "title": "x"})",
+    R"({"total": "abc"})",
+    // literals and structure
+    R"({"title": tru})",
+    R"({"title": nul})",
+    R"({"title": truex})",
+    R"({"title": true, "flag": false})",
+    " \t\r\n{\"title\": \"x\"} \n",
+    "{\"title\": \"x\"}\f",
+    "\xef\xbb\xbf{\"title\": \"bom\"}",
+    "\xef\xbb{\"title\": \"bom\"}",
+    "\xef\xbb\xbf \xef\xbb\xbf{}",
+    "{}",
+    "{} {}",
+    R"({"other": [[[{"a": [1, {"b": null}]}]]], "title": "after"})",
+    R"({"other": [1, 2}, "title": "x"})",
+    R"({"other": {"a": ]}, "title": "x"})",
+    R"({"title": "x",})",
+    R"({"other": [1,], "title": "x"})",
+    R"({"title" "x"})",
+    R"({"title": "x" "flag": "y"})",
+    R"({title: "x"})",
+    R"({'title': 'x'})",
+    R"({"other": {"k": 1, "k2": [true, false, null, "s", -1.5e3, {}]}, "flag": "y"})",
+    R"({"other": {"k" 1}})",
+    R"({"other": {"k": 1,}})",
+    R"({"other": {,}})",
+    R"({"title": {"a": 1}, "flag": [1, 2], "albums": "x", "total": {}})",
+    R"({"albums": [{"name": "a", "tags": [{"tag": 1}, {"tag": true}, {"tag": [1]}, 7]}, [], "x", 3,
+                   {"tracks": "12abc"}, {"tracks": 2.7, "tags": {}}]})",
+    R"({"albums": [{"name": "a"} {"name": "b"}]})",
+    R"({"albums": [{"name": "a"},]})",
+    R"({"albums": [)",
+    R"({"title": "unterminated)",
+    // counts and single entries
+    R"({"album_count": 1, "albums": [{"name": "a"}, {"name": "b"}]})",
+    R"({"albums": [{"name": "a"}, {"name": "b"}, {"name": "c"}], "album_count": 2})",
+    R"({"albums": [{"name": "a"}], "album_count": 5})",
+    R"({"albums": [{"name": "a"}], "album_count": -1})",
+    R"({"albums": [{"name": "a"}], "album_count": null})",
+    R"({"albums": [{"name": "a"}], "album_count": "1x"})",
+    R"({"album_count": 3})",
+    R"({"albums": "x", "album_count": 3})",
+    R"({"albums": [{"name": "a", "tags": [{"tag": "x"}, {"tag": "y"}]}], "albums": [{"name": "b"}], "album_count": 1})",
+    R"({"n": 1, "list": [{"name": "a", "tags": [{"tag": "t"}]}, {"name": "b"}], "first": {"tag": "f"},
+        "free": [{"tag": 1}, {"tag": 2}]})",
+    R"({"list": [{"name": "a"}, {"name": "b"}], "n": 0, "first": [{"tag": "f"}, {"tag": "g"}]})",
+    R"({"first": [], "free": []})",
+    R"({"first": [5, {"tag": "g"}], "n": 2})",
+    R"({"first": "text", "title": "t"})",
+    R"({"first": null})",
+    R"({"first": {"tag": "a"}, "first": [{"tag": "b"}]})",
+    R"({"first": [{"tag": "a"}, ], "title": "t"})",
+    R"({"first": [{"tag": "a"} {"tag": "b"}]})",
+    R"({"list": [{"name": "a", "tags": [{"tag": "t"}, 7]}, {"name": "b", "tags": [)",
+    R"({"first": {"tag": "a", "tag": }})",
+    "{\"title\": \"x\"",
+};
+
+TEST(JsonRecordTest, ReadsEveryTextAsNlohmannJsonsDocumentHoldsIt)
+{
+    std::vector<std::string> texts(std::begin(kEdgeTexts), std::end(kEdgeTexts));
+    // Item arrays that grow well past their first block, and deep nesting under an unknown key.
+    std::string many = R"({"albums": [)";
+    for (int i = 0; i < 100; ++i)
+        many += (i ? ", " : "") + std::string(R"({"name": "n)") + std::to_string(i) + R"(", "tracks": )" +
+                std::to_string(i) + R"(, "tags": [{"tag": "t"}]})";
+    texts.push_back(many + "]}");
+    texts.push_back(R"({"other": )" + std::string(2000, '[') + std::string(2000, ']') + R"(, "title": "deep"})");
+    texts.push_back(R"({"other": )" + std::string(2000, '[') + std::string(1999, ']') + "}");
+
+    for (const std::string &text : texts) {
+        SCOPED_TRACE(text.size() < 300 ? text : text.substr(0, 300) + "...");
+        const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+        for (const Schema *schema : {&kTestSchema, &kEdgeSchema}) {
+            void *record = nullptr;
+            const int result = q51t_parse_json_msg(text.c_str(), &record, schema->kind);
+            if (!document.is_object()) {
+                EXPECT_NE(result, 0);
+                EXPECT_EQ(record, nullptr);
+                continue;
+            }
+            ASSERT_EQ(result, 0);
+            EXPECT_EQ(recordWords(record, *schema), expectedWords(document, *schema)) << "kind " << schema->kind;
+            q51t_delete_json_msg(record);
+        }
     }
 }
 

@@ -205,6 +205,60 @@ TEST_F(ListModelTest, RemovingAllResetsTheModelAndItFillsAgain)
     EXPECT_EQ(allRows(model), (std::vector<QStringList>{{"Wuhan", "420100", "d.png"}}));
 }
 
+// Many changes in a row, against a plain list of what every row must hold: texts of changing
+// lengths replace cells, rows leave from the middle and the end, and the cells read back stay
+// each row's own (the model keeps the characters of all rows together and drops those no row
+// uses any more as it goes).
+TEST_F(ListModelTest, RowsKeepTheirOwnCellsThroughManyChangesAndRemovals)
+{
+    std::vector<QStringList> want;
+    for (int r = 0; r < 300; ++r) {
+        const QStringList cells{QStringLiteral("城市%1").arg(r), QString(r % 7, QLatin1Char('x')), QString::number(r)};
+        model.addItem(row(cells));
+        want.push_back(cells);
+    }
+    for (int round = 0; round < 12; ++round) {
+        for (int r = 0; r < static_cast<int>(want.size()); r += 3) {
+            const QString text = QStringLiteral("新%1-%2").arg(round).arg(QString(20 + r % 5 + round, QLatin1Char('y')));
+            model.modifyItem(r, r % 3, DATA_TYPE_STRING, const_cast<QChar *>(text.constData()), text.size());
+            want[r][r % 3] = text;
+        }
+        for (int k = 0; k < 20; ++k) {
+            const int r = (k * 37 + round * 11) % static_cast<int>(want.size());
+            model.removeItem(r);
+            want.erase(want.begin() + r);
+        }
+        model.removeItem(static_cast<int>(want.size()) - 1);
+        want.pop_back();
+        ASSERT_EQ(allRows(model), want) << "round " << round;
+    }
+
+    // An item's own replaced cell is the one the model takes over.
+    auto *item = row({"a", "b"});
+    item->setCell(1, QStringLiteral("长一些的文字"));
+    model.addItem(item);
+    want.push_back({"a", "长一些的文字"});
+    EXPECT_EQ(allRows(model), want);
+}
+
+// A cell with no text reads as a null text; a cell whose first character is NUL as an empty one.
+TEST_F(ListModelTest, NullAndEmptyCellsStayApart)
+{
+    const char16_t leadingNul[] = u"\0abc";
+    auto *item = new CListItem;
+    item->pushData(DATA_TYPE_STRING, nullptr, 4);
+    item->pushData(DATA_TYPE_STRING, leadingNul, 4);
+    item->pushData(DATA_TYPE_STRING, u"abc", 3);
+    EXPECT_TRUE(item->cell(0).isNull());
+    EXPECT_FALSE(item->cell(1).isNull());
+    model.addItem(item);
+    const QModelIndex first = model.index(0, 0);
+    EXPECT_TRUE(model.data(first, 257).toString().isNull());
+    EXPECT_FALSE(model.data(first, 258).toString().isNull());
+    EXPECT_EQ(model.data(first, 258).toString(), QString());
+    EXPECT_EQ(model.data(first, 259).toString(), QStringLiteral("abc"));
+}
+
 // ---- one cell: the characters before the first NUL, at most len of them ----
 
 struct CellCase {

@@ -12,6 +12,7 @@
 
 #include "ALLib_Tavrel.h"
 #include "HmiSim.h"
+#include "NaviTestSupport.h"
 #include "NifSim.h"
 #include "PhoneCallbacks.h"
 #include "TavrelControl.h"
@@ -19,17 +20,12 @@
 
 namespace {
 
+using tavreltest::setText;
+
 CTavrelControl *controller()
 {
     static tavreltest::TempRoot root;
     return CMultileton<CTavrelControl>::instance();
-}
-
-template <std::size_t N>
-void setText(char (&field)[N], const std::string &text)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), text.size() < N ? text.size() : N);
 }
 
 // The stored places that QML_NIF_Cus_SetDestByPos reads, as the navigation library holds them.

@@ -21,6 +21,8 @@ FocusScope {
         { name: "cities", title: "Cities", app: "", file: "screens/Cities.qml" },
         { name: "link", title: "Link", app: "", file: "screens/Link.qml" },
         { name: "search", title: "Search", app: "", file: "screens/Search.qml" },
+        { name: "places", title: "Places", app: "", file: "screens/Places.qml" },
+        { name: "traffic", title: "Traffic", app: "", file: "screens/Traffic.qml" },
         { name: "preview", title: "Result", app: "", file: "screens/Preview.qml", home: false },
         { name: "district", title: "District", app: "", file: "screens/District.qml", home: false }
     ]
@@ -72,6 +74,8 @@ FocusScope {
     function stepPreview(itype) { screen("preview").step(Number(itype)) }
     function searchDistricts(keyword) { screen("district").searchDistricts(keyword) }
     function pickDistrict(index) { screen("district").pickDistrict(Number(index)) }
+    function saveMark(name) { screen("places").saveMark(name) }
+    function goHome() { screen("places").goHome() }
 
     Keys.onPressed: {
         if (event.key === Qt.Key_Escape || event.key === Qt.Key_Backspace || event.key === Qt.Key_Back) {

@@ -46,8 +46,11 @@ Item {
         x: 40; y: 216
         spacing: 16
         Repeater {
+            id: otherScreens
             model: home.unit ? home.unit.screens.filter(function (s) { return s.app === "" && s.home !== false }) : []
             Tile {
+                // As many tiles as there are screens share the row's 1200 pixels.
+                width: Math.min(196, (1200 - 16 * (otherScreens.count - 1)) / Math.max(1, otherScreens.count))
                 color: "#34495e"
                 title: modelData.title
                 key: home.keyOf(modelData.name)

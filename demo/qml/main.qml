@@ -34,6 +34,8 @@ Window {
     function stepPreview(itype) { headUnitScreen.stepPreview(itype) }
     function searchDistricts(keyword) { headUnitScreen.searchDistricts(keyword) }
     function pickDistrict(index) { headUnitScreen.pickDistrict(index) }
+    function saveMark(name) { headUnitScreen.saveMark(name) }
+    function goHome() { headUnitScreen.goHome() }
     function setSize(size) {
         var wh = String(size).split("x")
         headUnitWindow.width = Number(wh[0])

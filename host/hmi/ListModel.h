@@ -4,7 +4,9 @@
 
 #include <QAbstractListModel>
 #include <QString>
-#include <QVector>
+#include <QVarLengthArray>
+
+#include <vector>
 
 // A fixed underlying type: any int a caller passes is a value of the type (a cell of a type other
 // than DATA_TYPE_STRING is empty).
@@ -22,13 +24,28 @@ public:
     void pushData(DATA_TYPE type, const void *data, int len);
 
     int count() const { return m_cells.size(); }
-    QString cell(int column) const { return m_cells.value(column); }
+    QString cell(int column) const;
     void setCell(int column, const QString &text);
 
     static QString cellText(DATA_TYPE type, const void *data, int len);
 
 private:
-    QVector<QString> m_cells;
+    friend class CListModel;
+
+    // Where a cell's characters lie in a character buffer; a null text has the length -1.
+    struct Span {
+        int offset;
+        int length;
+    };
+    static QString spanText(const char16_t *chars, Span span);
+    // Appends a cell with the characters before the first NUL, at most `len` of them (or a null
+    // text: `chars` null or `len` -1).
+    void appendCell(const QChar *chars, int len);
+
+    // The characters of the cells, one after the other, and where each cell lies in them; a row
+    // of the screens fits in the item itself.
+    QVarLengthArray<char16_t, 96> m_text;
+    QVarLengthArray<Span, 5> m_cells;
 };
 
 class CListModel : public QAbstractListModel
@@ -56,6 +73,23 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 private:
+    // Where a row's cells lie in m_cells.
+    struct RowCells {
+        int first;
+        int count;
+    };
+    // Copies the characters of `text` to the end of m_text and tells where they lie.
+    CListItem::Span appendText(const char16_t *chars, CListItem::Span span);
+    // Drops the characters no cell uses any more, once they outweigh the ones in use.
+    void compactText();
+
     int m_columns;
-    QVector<CListItem *> m_items;
+    // Every row's cells in one place: an added item's characters are copied to the end of
+    // m_text, its cells to the end of m_cells, and the item is deleted. A cell's text is made
+    // when it is read. Removed rows and replaced cells leave their characters behind until
+    // compactText() drops them.
+    std::vector<char16_t> m_text;
+    std::vector<CListItem::Span> m_cells;
+    std::vector<RowCells> m_rows;
+    std::size_t m_usedChars = 0;
 };

@@ -135,10 +135,44 @@ int NIF_Poi_SetSearchDist(KindEntry *dist);
 int NIF_Poi_GetSearchDist(KindEntry *dist);
 int NIF_Poi_GetVehicleDist(KindEntry *dist);
 
+/* Keywords of past searches, exchanged whole (464 bytes): a count, then five texts. */
+#define NIF_HISTORY_SEARCH_TEXTS 5
+#define NIF_HISTORY_SEARCH_TEXT_SIZE 92
+typedef struct {
+    int32_t iCount;                                                   /* 0 */
+    char acText[NIF_HISTORY_SEARCH_TEXTS][NIF_HISTORY_SEARCH_TEXT_SIZE]; /* 4, 96, 188, 280, 372 */
+} HistorySearchRecord;
+
+/* ---- notifications: user marks and destination history ---- */
+
+typedef void (*NIF_Poi_UserMarkCB)(void *context, tagNIF_MarkResult_t *result);
+typedef void (*NIF_Poi_HistoryDestCB)(void *context, tagNIF_HistoryDestResult_t *result);
+
+int NIF_Poi_PlugInGetUserMarkNotify(void *context, NIF_Poi_UserMarkCB callback);
+int NIF_Poi_PlugInGetHistoryDestNotify(void *context, NIF_Poi_HistoryDestCB callback);
+
 /* ---- calls ---- */
 
 /* Number of user marks the phone holds. */
 int NIF_Poi_GetUserMarkCount(void);
+
+/* User marks, destination history and home (0 on success). Names are UTF-8 bytes followed by
+ * their length in bytes; the lists arrive through the notifications above. */
+int NIF_Poi_GetMark(void);
+int NIF_Poi_SetMark(const char *name, int len);
+int NIF_Poi_DelMark(int id);
+int NIF_Poi_ClearMark(void);
+int NIF_Poi_GetHistoryDest(void);
+int NIF_Poi_DelHistoryDest(int id);
+int NIF_Poi_ClearHistoryDest(void);
+int NIF_Poi_SetHome(const char *name, int len);
+/* Non-zero when a home is saved. */
+int NIF_Poi_IsHomeExist(void);
+/* Calculates the route home. */
+int NIF_Poi_GoHome(void);
+/* Remembers the keywords of the record; reads the remembered keywords into the record. */
+int NIF_Poi_SetHistorySearch(HistorySearchRecord *record);
+int NIF_Poi_GetHistorySearch(HistorySearchRecord *record);
 
 #ifdef __cplusplus
 }
@@ -173,6 +207,9 @@ NIF_POI_ASSERT(offsetof(HistoryDestEntry, acName) == 4, "HistoryDestEntry name")
 NIF_POI_ASSERT(offsetof(HistoryDestEntry, acTime) == 259, "HistoryDestEntry time");
 NIF_POI_ASSERT(offsetof(HistoryDestEntry, iLon) == 276, "HistoryDestEntry longitude");
 NIF_POI_ASSERT(offsetof(HistoryDestEntry, iLat) == 280, "HistoryDestEntry latitude");
+NIF_POI_ASSERT(sizeof(HistorySearchRecord) == 464, "HistorySearchRecord size");
+NIF_POI_ASSERT(offsetof(HistorySearchRecord, acText[1]) == 96, "HistorySearchRecord text 2");
+NIF_POI_ASSERT(offsetof(HistorySearchRecord, acText[4]) == 372, "HistorySearchRecord text 5");
 
 #if UINTPTR_MAX == 0xffffffff
 NIF_POI_ASSERT(sizeof(tagNIF_PoiResult_t) == 16, "tagNIF_PoiResult_t size");

@@ -9,10 +9,6 @@
 //    value is reported as it stands, as by a phone that misreports), then the entries as
 //    TourDataEntry records; the call writes the entries from `start` on, at most `count`;
 //  - the four switch getters: one int, the switch's status (unscripted: the int is not written).
-#include <algorithm>
-#include <cstring>
-#include <vector>
-
 #include "NIF.h"
 #include "NifSimCore.h"
 
@@ -21,21 +17,8 @@ using nifsim::core::registerNotify;
 
 namespace {
 
-// A getter that writes the scripted int through `status`; without a script it leaves the
-// caller's int as it was, as a service that does not know the switch would.
-int statusCall(const char *name, int *status)
-{
-    return Call(name).ptr(status).done(status, status ? sizeof *status : 0);
-}
-
 // Most entries a scripted route list may hold.
 constexpr int kMaxTourEntries = 64;
-
-struct TourDataScript {
-    int iTotal;
-    int iReportedGot;
-    TourDataEntry astEntry[kMaxTourEntries];
-};
 
 } // namespace
 
@@ -43,7 +26,7 @@ struct TourDataScript {
 #define GID_PLAIN(fn) \
     int fn(void) { return Call(#fn).done(); }
 #define GID_STATUS(fn) \
-    int fn(int *status) { return statusCall(#fn, status); }
+    int fn(int *status) { return nifsim::core::fill(#fn, status); }
 #define GID_FLAG(fn) \
     int fn(int flag) { return Call(#fn).arg(flag).done(); }
 
@@ -58,7 +41,7 @@ NIF_NOTIFY(NIF_Gid_PlugInLaneNotify, NIF_Gid_LaneCB)
 
 int NIF_Gid_GetSimpleGuidePoint(SimpleGuidePoint *point)
 {
-    return Call("NIF_Gid_GetSimpleGuidePoint").ptr(point).done(point, point ? sizeof *point : 0);
+    return nifsim::core::fill("NIF_Gid_GetSimpleGuidePoint", point);
 }
 
 int NIF_Gid_GetTourInfo(int *count, int *firstDataIdx, int *carRunDist)
@@ -77,18 +60,7 @@ int NIF_Gid_GetTourInfo(int *count, int *firstDataIdx, int *carRunDist)
 
 int NIF_Gid_GetTourData(int start, int count, TourDataEntry *entries, int *got)
 {
-    std::vector<TourDataScript> script(1);   // zeroed, on the heap
-    const int result = Call("NIF_Gid_GetTourData").arg(start).arg(count).ptr(entries).ptr(got)
-                           .done(script.data(), sizeof(TourDataScript));
-    const int total = std::clamp(script[0].iTotal, 0, kMaxTourEntries);
-    int n = 0;
-    if (entries && start >= 0 && start < total && count > 0)
-        n = std::min(count, total - start);
-    if (n > 0)
-        std::memcpy(entries, &script[0].astEntry[start], sizeof(TourDataEntry) * static_cast<size_t>(n));
-    if (got)
-        *got = script[0].iReportedGot != 0 ? script[0].iReportedGot : n;
-    return result;
+    return nifsim::core::rangeCall<TourDataEntry, kMaxTourEntries>("NIF_Gid_GetTourData", start, count, entries, got);
 }
 
 GID_PLAIN(NIF_Gid_StartGuide)

@@ -1,7 +1,10 @@
 // Place search, districts, history and marks group of the phone-link service stand-in. The
 // getters return their scripted result (nifsim::setResult) and fill the caller's record with
 // the scripted one (nifsim::setRecord); the district handed to NIF_Poi_SetSearchDist is written
-// into the log line, its name read within its field.
+// into the log line, its name read within its field; NIF_Poi_SetHistorySearch writes the record
+// it is handed into its log line: the count, then each of the five texts read within its field,
+// e.g. {1, "café", "", "", "", ""}. NIF_Poi_GetHistorySearch fills the caller's record with a
+// scripted HistorySearchRecord.
 #include "NIF.h"
 #include "NifSimCore.h"
 
@@ -23,8 +26,29 @@ std::string summary(const KindEntry *dist)
     return "{acName=\"" + std::string(dist->acName, len) + "\", iCode=" + std::to_string(dist->iCode) + "}";
 }
 
+std::string summary(const HistorySearchRecord *record)
+{
+    if (!record)
+        return "null";
+    std::string out = "{" + std::to_string(record->iCount);
+    for (const char *text : record->acText) {
+        const void *nul = std::memchr(text, 0, NIF_HISTORY_SEARCH_TEXT_SIZE);
+        const std::size_t len = nul ? static_cast<std::size_t>(static_cast<const char *>(nul) - text)
+                                    : NIF_HISTORY_SEARCH_TEXT_SIZE;
+        out += ", \"" + std::string(text, len) + "\"";
+    }
+    return out + "}";
+}
 
 } // namespace
+
+// Calls whose whole work is the log line and the scripted result.
+#define POI_PLAIN(fn) \
+    int fn(void) { return Call(#fn).done(); }
+#define POI_ID(fn) \
+    int fn(int id) { return Call(#fn).arg(id).done(); }
+#define POI_NAME(fn) \
+    int fn(const char *name, int len) { return Call(#fn).text(name, len).arg(len).done(); }
 
 extern "C" {
 
@@ -34,6 +58,8 @@ NIF_NOTIFY(NIF_Poi_PlugInGetBigKindNotify, NIF_Poi_KindListCB)
 NIF_NOTIFY(NIF_Poi_PlugInGetMiddleKindNotify, NIF_Poi_KindListCB)
 NIF_NOTIFY(NIF_Poi_PlugInGetNationwideCityNotify, NIF_Poi_NationwideCityCB)
 NIF_NOTIFY(NIF_Poi_PlugInSrchDistInfoNotify, NIF_Poi_SrchDistCB)
+NIF_NOTIFY(NIF_Poi_PlugInGetUserMarkNotify, NIF_Poi_UserMarkCB)
+NIF_NOTIFY(NIF_Poi_PlugInGetHistoryDestNotify, NIF_Poi_HistoryDestCB)
 
 // ---- place search ----
 
@@ -88,11 +114,25 @@ int NIF_Poi_SetSearchDist(KindEntry *dist) { return Call("NIF_Poi_SetSearchDist"
 int NIF_Poi_GetSearchDist(KindEntry *dist) { return fill("NIF_Poi_GetSearchDist", dist); }
 int NIF_Poi_GetVehicleDist(KindEntry *dist) { return fill("NIF_Poi_GetVehicleDist", dist); }
 
-// ---- marks ----
+// ---- marks, destination history, home and search keywords ----
 
-int NIF_Poi_GetUserMarkCount(void)
+POI_PLAIN(NIF_Poi_GetUserMarkCount)
+POI_PLAIN(NIF_Poi_GetMark)
+POI_NAME(NIF_Poi_SetMark)
+POI_ID(NIF_Poi_DelMark)
+POI_PLAIN(NIF_Poi_ClearMark)
+POI_PLAIN(NIF_Poi_GetHistoryDest)
+POI_ID(NIF_Poi_DelHistoryDest)
+POI_PLAIN(NIF_Poi_ClearHistoryDest)
+POI_NAME(NIF_Poi_SetHome)
+POI_PLAIN(NIF_Poi_IsHomeExist)
+POI_PLAIN(NIF_Poi_GoHome)
+
+int NIF_Poi_SetHistorySearch(HistorySearchRecord *record)
 {
-    return Call("NIF_Poi_GetUserMarkCount").done();
+    return Call("NIF_Poi_SetHistorySearch").record(summary(record)).done();
 }
+
+int NIF_Poi_GetHistorySearch(HistorySearchRecord *record) { return fill("NIF_Poi_GetHistorySearch", record); }
 
 } // extern "C"

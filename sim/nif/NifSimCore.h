@@ -1,8 +1,10 @@
 // Inside of the phone-link service stand-in: what every NIF_ function of it uses.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,35 @@ template <typename Callback>
 int registerNotify(const char *fn, void *context, Callback callback)
 {
     return Call(fn).ptr(context).registration(context, reinterpret_cast<void (*)()>(callback));
+}
+
+// Script of a call that hands out a range of a list: the list's length, the count to report
+// (0: the number of entries written; any other value is reported as it stands, as by a phone
+// that misreports), then the list's entries.
+template <typename Entry, int N>
+struct RangeScript {
+    int iTotal;
+    int iReportedGot;
+    Entry astEntry[N];
+};
+
+// A call fn(start, count, entries, got) over the scripted list: writes its entries from `start`
+// on, at most `count`, and reports the count through `got`.
+template <typename Entry, int N>
+int rangeCall(const char *fn, int start, int count, Entry *entries, int *got)
+{
+    std::vector<RangeScript<Entry, N>> script(1);   // zeroed, on the heap
+    const int result = Call(fn).arg(start).arg(count).ptr(entries).ptr(got)
+                           .done(script.data(), sizeof(RangeScript<Entry, N>));
+    const int total = std::clamp(script[0].iTotal, 0, N);
+    int n = 0;
+    if (entries && start >= 0 && start < total && count > 0)
+        n = std::min(count, total - start);
+    if (n > 0)
+        std::memcpy(entries, &script[0].astEntry[start], sizeof(Entry) * static_cast<std::size_t>(n));
+    if (got)
+        *got = script[0].iReportedGot != 0 ? script[0].iReportedGot : n;
+    return result;
 }
 
 } // namespace nifsim::core

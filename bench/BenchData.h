@@ -1,0 +1,14 @@
+// Answers of the phone as the benchmarks feed them: the shapes the phone sends, at the sizes
+// of the largest answers of each kind.
+#pragma once
+
+#include <string>
+
+namespace tavrelbench {
+
+// A weather detail answer (kind 4) with a week of forecast.
+std::string weatherDetailJson();
+// A hot-city or city-search answer (kinds 3 and 19) with `cities` entries.
+std::string cityListJson(int cities);
+
+} // namespace tavrelbench

@@ -1,0 +1,291 @@
+// Record -> model builders: the feature library's model getter, which empties its model and adds
+// a row per entry of the held record, beside a bare loop that reads the same words and appends
+// the same cells through the same CListModel calls. The record is parsed outside the timing.
+#include <QString>
+
+#include <string>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "ALLib_Tavrel.h"
+#include "BenchData.h"
+#include "BenchMain.h"
+#include "FixedText.h"
+#include "NifSim.h"
+#include "WeatherLib_Tavrel.h"
+#include "hmi/ListModel.h"
+#include "q51tmsg.h"
+
+namespace {
+
+// ---- hot cities (404 entries): two cells, name and code ----
+
+constexpr int kHotCitys = 404;
+
+void hotCitysProduct(benchmark::State &state)
+{
+    const std::string json = tavrelbench::cityListJson(kHotCitys);
+    WeatherLib_Tavrel *lib = WeatherLib_Tavrel::instance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        lib->parseWeatherHotCitysJsonData(json.c_str());
+        state.ResumeTiming();
+        tavrelbench::keep(lib->GetHotCitysListModel());
+    }
+    if (lib->getHotCitysList()->rowCount() != kHotCitys)
+        state.SkipWithError("the model does not hold every city");
+}
+BENCHMARK(hotCitysProduct)->Name("model_hot_citys_404/product");
+
+void hotCitysFloor(benchmark::State &state)
+{
+    constexpr int kCountWord = 4, kCitysWord = 5, kCityWords = 3, kName = 1, kCode = 2;
+    const std::string json = tavrelbench::cityListJson(kHotCitys);
+    CListModel model(2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        void *record = nullptr;
+        q51t_parse_json_msg(json.c_str(), &record, 3);
+        state.ResumeTiming();
+        model.removeAll();
+        const q51t_word_t *citys = q51t_items(record, kCitysWord);
+        const int n = static_cast<int>(q51t_int(record, kCountWord));
+        for (int i = 0; i < n; ++i) {
+            const q51t_word_t *city = citys + i * kCityWords;
+            const QString name = QString::fromUtf8(q51t_text(city, kName));
+            const QString code = QString::fromUtf8(q51t_text(city, kCode));
+            auto *item = new CListItem;
+            item->pushData(DATA_TYPE_STRING, name.utf16(), name.size());
+            item->pushData(DATA_TYPE_STRING, code.utf16(), code.size());
+            model.addItem(item);
+        }
+        q51t_delete_json_msg(record);
+    }
+    if (model.rowCount() != kHotCitys)
+        state.SkipWithError("the model does not hold every city");
+}
+BENCHMARK(hotCitysFloor)->Name("model_hot_citys_404/floor");
+
+// ---- navigation: the nationwide city list (404 kind entries held in the store): name and
+// code, 15 characters each ----
+
+std::vector<KindEntry> nationwideCitys()
+{
+    std::vector<KindEntry> entries(404);
+    for (int i = 0; i < 404; ++i) {
+        std::snprintf(entries[i].acName, sizeof entries[i].acName, "%s%d", i % 2 ? "沈阳市" : "哈尔滨市", i);
+        entries[i].iCode = 110000 + i * 100;
+    }
+    return entries;
+}
+
+void nationwideCitysProduct(benchmark::State &state)
+{
+    const std::vector<KindEntry> entries = nationwideCitys();
+    CALLib_Tavrel *lib = CALLib_Tavrel::instance();
+    lib->stNCity.assign(entries.data(), static_cast<int>(entries.size()));
+    for (auto _ : state)
+        tavrelbench::keep(lib->getAddrNCityListModel());
+    if (lib->getAddrNCityListModel()->rowCount() != 404)
+        state.SkipWithError("the model does not hold every city");
+}
+BENCHMARK(nationwideCitysProduct)->Name("model_nationwide_citys_404/product");
+
+void nationwideCitysFloor(benchmark::State &state)
+{
+    constexpr int kWidth = 15;
+    const std::vector<KindEntry> entries = nationwideCitys();
+    CListModel model(2);
+    for (auto _ : state) {
+        model.removeAll();
+        for (const KindEntry &entry : entries) {
+            const QString name = tavrel::fixedText(entry.acName);
+            const QString code = QString::number(entry.iCode);
+            auto *item = new CListItem;
+            item->pushData(DATA_TYPE_STRING, name.utf16(), kWidth);
+            item->pushData(DATA_TYPE_STRING, code.utf16(), kWidth);
+            model.addItem(item);
+        }
+    }
+    if (model.rowCount() != 404)
+        state.SkipWithError("the model does not hold every city");
+}
+BENCHMARK(nationwideCitysFloor)->Name("model_nationwide_citys_404/floor");
+
+// ---- navigation: a keyword search's 101 results, entered page by page (20 a page) as their
+// answers come: name, distance, longitude, latitude, address, 15 characters each ----
+
+constexpr int kResults = PoiResultStore::iCapacity;
+constexpr int kPages = (kResults + PoiResultStore::iPageSize - 1) / PoiResultStore::iPageSize;
+
+void fillResults(PoiResultStore &store)
+{
+    for (int i = 0; i < kResults; ++i) {
+        PoiEntry &e = store.astEntry[i];
+        std::snprintf(e.acName, sizeof e.acName, "沈阳北站 %d号出口", i);
+        std::snprintf(e.acAddress, sizeof e.acAddress, "辽宁省沈阳市沈河区北站路%d号", 100 + i);
+        e.iDistance = 300 + i * 97;
+        e.iLon = 123430000 + i;
+        e.iLat = 41800000 + i;
+    }
+}
+
+// Entries of page `page` as the store holds them once its answer is in.
+int pageCount(int page)
+{
+    return PoiResultStore::spanOf(page, PoiResultStore::iPageSize).iCount;
+}
+
+void searchResultsProduct(benchmark::State &state)
+{
+    CALLib_Tavrel *lib = CALLib_Tavrel::instance();
+    fillResults(lib->stSrchRslt);
+    lib->iCrossRoadIndex = -1;
+    for (auto _ : state) {
+        for (int page = 0; page < kPages; ++page) {
+            lib->stSrchRslt.iCount = pageCount(page);   // the page's answer is in
+            lib->iSrchRsltPage = page;
+            tavrelbench::keep(lib->getComListModel());
+        }
+    }
+    if (lib->getComListModel()->rowCount() != kResults)
+        state.SkipWithError("the model does not hold every result");
+}
+BENCHMARK(searchResultsProduct)->Name("model_search_results_101/product");
+
+void searchResultsFloor(benchmark::State &state)
+{
+    constexpr int kWidth = 15;
+    static PoiResultStore store;
+    fillResults(store);
+    CListModel model(5);
+    for (auto _ : state) {
+        for (int page = 0; page < kPages; ++page) {
+            if (page == 0)
+                model.removeAll();
+            const int first = page * PoiResultStore::iPageSize;
+            for (int i = first; i < first + pageCount(page); ++i) {
+                const PoiEntry &entry = store.astEntry[i];
+                const QString cells[] = {tavrel::fixedText(entry.acName), CALLib_Tavrel::distanceText(entry.iDistance),
+                                         QString::number(entry.iLon), QString::number(entry.iLat),
+                                         tavrel::fixedText(entry.acAddress)};
+                auto *item = new CListItem;
+                for (const QString &cell : cells)
+                    item->pushData(DATA_TYPE_STRING, cell.utf16(), kWidth);
+                model.addItem(item);
+            }
+        }
+    }
+    if (model.rowCount() != kResults)
+        state.SkipWithError("the model does not hold every result");
+}
+BENCHMARK(searchResultsFloor)->Name("model_search_results_101/floor");
+
+// ---- navigation: the user's 100 marks (name, id; the count asked of the phone-link service
+// each time) and the 50 history destinations (name, id, date) ----
+
+constexpr int kMarks = 100;
+constexpr int kHistory = 50;
+
+std::vector<MarkEntry> marks()
+{
+    std::vector<MarkEntry> entries(kMarks);
+    for (int i = 0; i < kMarks; ++i) {
+        entries[i].iId = 1000 + i;
+        std::snprintf(entries[i].acName, sizeof entries[i].acName, "收藏点 %d 中街", i);
+    }
+    return entries;
+}
+
+std::vector<HistoryDestEntry> history()
+{
+    std::vector<HistoryDestEntry> entries(kHistory);
+    for (int i = 0; i < kHistory; ++i) {
+        entries[i].iId = 500 + i;
+        std::snprintf(entries[i].acName, sizeof entries[i].acName, "目的地 %d 号", i);
+        std::snprintf(entries[i].acTime, sizeof entries[i].acTime, "2024-05-%02d 10:%02d", 1 + i % 28, i);
+    }
+    return entries;
+}
+
+// The service's call log grows with every call: emptied now and then, alike for both sides.
+void trimCallLog(long iteration)
+{
+    if ((iteration & 1023) == 0)
+        nifsim::clearLog();
+}
+
+void marksProduct(benchmark::State &state)
+{
+    const std::vector<MarkEntry> entries = marks();
+    CALLib_Tavrel *lib = CALLib_Tavrel::instance();
+    lib->stUserMark.assign(entries.data(), kMarks);
+    nifsim::setResult("NIF_Poi_GetUserMarkCount", kMarks);
+    long n = 0;
+    for (auto _ : state) {
+        trimCallLog(++n);
+        tavrelbench::keep(lib->getUserMarkListModel());
+    }
+    if (lib->getUserMarkListModel()->rowCount() != kMarks)
+        state.SkipWithError("the model does not hold every mark");
+}
+BENCHMARK(marksProduct)->Name("model_marks_100/product");
+
+void marksFloor(benchmark::State &state)
+{
+    const std::vector<MarkEntry> entries = marks();
+    nifsim::setResult("NIF_Poi_GetUserMarkCount", kMarks);
+    CListModel model(2);
+    long n = 0;
+    for (auto _ : state) {
+        trimCallLog(++n);
+        const int rows = std::min(NIF_Poi_GetUserMarkCount(), kMarks);
+        model.removeAll();
+        for (int i = 0; i < rows; ++i) {
+            const QString cells[] = {tavrel::fixedText(entries[i].acName), QString::number(entries[i].iId)};
+            auto *item = new CListItem;
+            for (const QString &cell : cells)
+                item->pushData(DATA_TYPE_STRING, cell.utf16(), cell.size());
+            model.addItem(item);
+        }
+    }
+    if (model.rowCount() != kMarks)
+        state.SkipWithError("the model does not hold every mark");
+}
+BENCHMARK(marksFloor)->Name("model_marks_100/floor");
+
+void historyProduct(benchmark::State &state)
+{
+    const std::vector<HistoryDestEntry> entries = history();
+    CALLib_Tavrel *lib = CALLib_Tavrel::instance();
+    lib->stHistoryDest.assign(entries.data(), kHistory);
+    for (auto _ : state)
+        tavrelbench::keep(lib->getHistoryListModel());
+    if (lib->getHistoryListModel()->rowCount() != kHistory)
+        state.SkipWithError("the model does not hold every destination");
+}
+BENCHMARK(historyProduct)->Name("model_history_50/product");
+
+void historyFloor(benchmark::State &state)
+{
+    const std::vector<HistoryDestEntry> entries = history();
+    CListModel model(3);
+    for (auto _ : state) {
+        model.removeAll();
+        for (const HistoryDestEntry &entry : entries) {
+            const QString cells[] = {tavrel::fixedText(entry.acName), QString::number(entry.iId),
+                                     CALLib_Tavrel::historyDateText(tavrel::fixedText(entry.acTime))};
+            auto *item = new CListItem;
+            for (const QString &cell : cells)
+                item->pushData(DATA_TYPE_STRING, cell.utf16(), cell.size());
+            model.addItem(item);
+        }
+    }
+    if (model.rowCount() != kHistory)
+        state.SkipWithError("the model does not hold every destination");
+}
+BENCHMARK(historyFloor)->Name("model_history_50/floor");
+
+} // namespace
