@@ -12,6 +12,7 @@ packages=(
   qml-module-qtquick2 qml-module-qtquick-window2
   libqrencode-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   qml-module-qttest tesseract-ocr tesseract-ocr-eng
   zbar-tools xvfb xauth
   fonts-dejavu-core fonts-wqy-zenhei

@@ -13,6 +13,7 @@
 #include "HimalayanLib_Tavrel.h"
 #include "NewsLib_Tavrel.h"
 #include "RequestIds.h"
+#include "SavedFiles.h"
 #include "SystemPaths.h"
 #include "TavrelImage.h"
 #include "TavrelImage2.h"
@@ -31,6 +32,7 @@ static const char *const kLinkProcess = "app-Kesto-Link";
 CTavrelControl::CTavrelControl()
 {
     tavrel::setControllerThreadAnchor(this);
+    tavrel::removeRewriteLeftovers();
 
     const QByteArray confPath = tavrel::systemPathBytes("hmi_system.conf");
     CHmiBackUp::openConfigFile(&pConfigFile, confPath.constData(), system_def_content);

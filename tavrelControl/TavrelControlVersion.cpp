@@ -110,7 +110,7 @@ void CTavrelControl::QML_Save_Version()
     QByteArray content;
     if (!versionIniContent(qsUpgradeVerNo, content))
         return;
-    tavrel::rewriteFile(tavrel::systemPath("/var/cache/version.ini"), content);
+    tavrel::rewriteFile(tavrel::systemPath(tavrel::kSavedVersionFile), content);
 }
 
 void CTavrelControl::startTavrelupgrade()

@@ -1,6 +1,7 @@
 #include "UfsFiles.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -62,8 +63,16 @@ int UFS_CheckFileExists(const char *path)
 {
     if (!path)
         return -1;
-    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    return fd < 0 ? -1 : fd;
+    // Only a plain file counts: a folder, a link (even to a file), a FIFO or a device does not.
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 int UFS_Open(const char *path, int mode, int)

@@ -4,8 +4,8 @@
 
 #include "Export.h"
 
-// Opens `path` read-only, without waiting for a writer when it is a FIFO. Returns the
-// descriptor, or -1.
+// Opens `path` read-only when it names a plain file, not a symbolic link, a folder, a FIFO or a
+// device (it never waits for a writer). Returns the descriptor, or -1.
 TAVREL_EXPORT int UFS_CheckFileExists(const char *path);
 
 // Mode bits of UFS_Open. Without UFS_MODE_WRITE and UFS_MODE_READWRITE the file is opened

@@ -19,7 +19,6 @@ WeatherState weatherState;
 
 namespace {
 
-const char *const kCitySaveFile = "/var/cache/weatherCitySaveList";
 const char *const kDefaultCityName = "沈阳";
 const char *const kDefaultCityCode = "CN101070101";
 
@@ -69,6 +68,13 @@ const tavrel::ModelColumn kCityColumns[] = {
 int cityCount(const void *record)
 {
     return tavrel::recordCount(record, WeatherLib_Tavrel::kSearchCitys);
+}
+
+// A code is what follows the last comma of a saved line, so a code holding a comma could not
+// be read back: such a city is not saved.
+bool isSavableCode(const QString &code)
+{
+    return !code.contains(QLatin1Char(','));
 }
 
 const void *city(const void *record, int index)
@@ -231,6 +237,8 @@ CListModel *WeatherLib_Tavrel::GetCitysListModel()
 
 void WeatherLib_Tavrel::saveWeathersListModel(QString name, QString code)
 {
+    if (!isSavableCode(code))
+        return;
     tavrel::appendTextRow(pWeathersListModel, {name, code});
     addCitysToDisk();
 }
@@ -250,15 +258,16 @@ void WeatherLib_Tavrel::saveCurrentCity()
 {
     if (!pCitysRecord)
         return;
-    if (cityCount(pCitysRecord) > 0) {
-        const void *first = city(pCitysRecord, 0);
+    const void *first = cityCount(pCitysRecord) > 0 ? city(pCitysRecord, 0) : nullptr;
+    if (first && isSavableCode(tavrel::recordText(first, kCityCode))) {
         tavrel::setModelCell(pWeathersListModel, 0, 0, tavrel::recordText(first, kCityName));
         tavrel::setModelCell(pWeathersListModel, 0, 1, tavrel::recordText(first, kCityCode));
         tavrel::releaseRecord(pCitysRecord);
         addCitysToDisk();
         return;
     }
-    // An answer without cities leaves row 0 as it is; it is no search result to show either.
+    // An answer without a city to save leaves row 0 as it is; it is no search result to show
+    // either.
     tavrel::releaseRecord(pCitysRecord);
 }
 
@@ -281,19 +290,22 @@ void WeatherLib_Tavrel::addCitysToDisk()
         for (int row = 0; row < rows; ++row)
             out << cell(row, 0) << ',' << cell(row, 1) << '\n';
     }
-    tavrel::rewriteFile(tavrel::systemPath(kCitySaveFile), content);   // file errors are ignored
+    tavrel::rewriteFile(tavrel::systemPath(tavrel::kSavedCityListFile), content);   // file errors are ignored
 }
 
 void WeatherLib_Tavrel::loadCitysFromDisk()
 {
-    QFile file(tavrel::systemPath(kCitySaveFile));
+    QFile file(tavrel::systemPath(tavrel::kSavedCityListFile));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
     QTextStream in(&file);
     in.setCodec("UTF-8");
+    // A line is the name, a comma and the code; the name may hold commas itself, the code never
+    // does, so the line is cut at its last comma. A line without a comma is no city.
     for (int line = 0; line < kMaxSavedCitys && !in.atEnd(); ++line) {
-        const QStringList parts = in.readLine().split(QLatin1Char(','), Qt::KeepEmptyParts);
-        if (parts.size() == 2)
-            tavrel::appendTextRow(pWeathersListModel, parts);
+        const QString text = in.readLine();
+        const int comma = text.lastIndexOf(QLatin1Char(','));
+        if (comma >= 0)
+            tavrel::appendTextRow(pWeathersListModel, {text.left(comma), text.mid(comma + 1)});
     }
 }

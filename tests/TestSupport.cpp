@@ -91,6 +91,13 @@ QString testBuildFile(const QString &name)
     return QStringLiteral(TAVREL_TEST_BUILD_DIR "/") + name;
 }
 
+void startBuiltProgram(QProcess &process, const QString &name, const QStringList &arguments)
+{
+    QStringList command = QString::fromLocal8Bit(qgetenv("TAVREL_EMULATOR")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    command << testBuildFile(name) << arguments;
+    process.start(command.takeFirst(), command);
+}
+
 QString decodeQrCode(const QImage &image)
 {
     // A quiet zone of white around the symbol, as readers expect.

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+class QProcess;
+
 class QAbstractItemModel;
 class QObject;
 
@@ -46,6 +48,10 @@ void processQueued();
 // Path of a file of tests/data or of the tests' build folder.
 QString testData(const QString &name);
 QString testBuildFile(const QString &name);
+
+// Starts program `name` of the tests' build folder with `arguments`. In a cross build the
+// program is an ARM one, started through the emulator that $TAVREL_EMULATOR names.
+void startBuiltProgram(QProcess &process, const QString &name, const QStringList &arguments);
 
 // Decodes the QR code in `image` with a real QR reader (zbarimg); empty when none is found.
 QString decodeQrCode(const QImage &image);

@@ -175,24 +175,43 @@ TEST_F(ImagesTest, PresentFileIsReportedAtOnceWithoutARequest)
     EXPECT_EQ(readFile(tmp("a1b2c3")), QByteArray("OLD"));
 }
 
-TEST_F(ImagesTest, FourCharacterSegmentNamesTheFolderItself)
+// Only a plain file with a valid name counts as present. Names that are the folder itself or
+// its parent, and links, folders and FIFOs under the image's name, take the download road, whose
+// writer refuses them: the answer reports -3, nothing is written anywhere.
+TEST_F(ImagesTest, OnlyAPlainFileCountsAsPresent)
 {
-    QSignalSpy spy(s_control, &CTavrelControl::signal_ImageSaveFinished);
-    EXPECT_EQ(request("http://host/pic/.jpg"), -1);
-    ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy.at(0).at(0).toInt(), 0);
-    EXPECT_EQ(spy.at(0).at(1).toString(), tmp());
-    EXPECT_FALSE(s_control->QML_UFS_CheckFileExists(tmp()));
-}
-
-TEST_F(ImagesTest, FifoInTheFolderDoesNotHoldUpTheRequest)
-{
+    const QString outside = s_root->file("/outside.txt");
+    writeFile(outside, "KEEP");
+    ASSERT_EQ(symlink(bytes(outside).constData(), bytes(tmp("linked")).constData()), 0);
+    ASSERT_TRUE(QDir().mkpath(tmp("folder")));
     ASSERT_EQ(mkfifo(bytes(tmp("pipe")).constData(), 0600), 0);
-    QSignalSpy spy(s_control, &CTavrelControl::signal_ImageSaveFinished);
-    // Returns at once: the existence check does not wait for a writer.
-    EXPECT_EQ(request("http://host/pipe.jpg"), -1);
-    ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy.at(0).at(0).toInt(), 0);
+    struct Case {
+        const char *url;
+        QString path;
+    };
+    const Case cases[] = {
+        {"http://h/", tmp()},               // no segment: the folder itself
+        {"http://h/abcd", tmp()},           // four characters, all cut
+        {"http://h/..abcd", tmp("..")},     // the folder's parent
+        {"http://h/.jpeg", tmp(".")},
+        {"http://h/linked.jpg", tmp("linked")},
+        {"http://h/folder.jpg", tmp("folder")},
+        {"http://h/pipe.jpg", tmp("pipe")},   // and the request does not wait for a writer
+    };
+    const QStringList before = folderEntries();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.url);
+        QSignalSpy spy(s_control, &CTavrelControl::signal_ImageSaveFinished);
+        const int id = request(QString::fromUtf8(c.url));
+        ASSERT_NE(id, -1);
+        EXPECT_EQ(spy.count(), 0);
+        EXPECT_EQ(answer(id, "EVIL"), Result(-3, c.path));
+        EXPECT_FALSE(s_control->QML_UFS_CheckFileExists(c.path));
+        EXPECT_EQ(UFS_CheckFileExists(bytes(c.path).constData()), -1);
+    }
+    EXPECT_EQ(readFile(outside), QByteArray("KEEP"));
+    EXPECT_EQ(folderEntries(), before);
+    EXPECT_TRUE(QFileInfo(tmp("linked")).isSymLink());
 }
 
 TEST_F(ImagesTest, AnswerResultsAndTheSignalOfEachKind)

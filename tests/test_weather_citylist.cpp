@@ -57,8 +57,11 @@ TEST(WeatherCityFile, LoadingAtConstruction)
         {"last line without newline", true, "北京,CN101010100\n大连,CN101070201",
          {"北京|CN101010100", "大连|CN101070201"}, {}},
         {"CRLF lines", true, "北京,CN101010100\r\n", {"北京|CN101010100"}, {}},
-        {"comma in a name, line without comma", true, "北京,CN101010100\n香,港,CN101320101\n沈阳 CN1\n大连,CN2\n",
-         {"北京|CN101010100", "大连|CN2"}, {}},
+        {"commas in a name, line without comma", true, "北京,CN101010100\n香,港,CN101320101\n沈阳 CN1\n大连,CN2\n",
+         {"北京|CN101010100", "香,港|CN101320101", "大连|CN2"}, {}},
+        // Row 0 is the phone's city: a name with commas there keeps it there.
+        {"row 0 with commas", true, "Washington, D.C.,US1\n北京,CN2\n", {"Washington, D.C.|US1", "北京|CN2"}, {}},
+        {"empty code", true, "北京,\n", {"北京|"}, {}},
         {"empty parts are kept", true, ",CN9\n", {"|CN9"}, {}},
         {"15 valid lines: the first 11", true, lines(1, 15), rows(1, 11), {}},
         {"a bad line counts towards the 11", true, "bad\n" + lines(1, 14), rows(1, 10), {}},
@@ -87,9 +90,9 @@ TEST(WeatherCityFile, ChangesRewriteTheWholeFile)
     EXPECT_EQ(lib->countWeathersListModel(), 2);
     WeatherLib_Tavrel::destroyInstance();
 
-    // The name with a comma does not come back: its line has three parts.
+    // The name with a comma comes back as it was saved.
     lib = WeatherLib_Tavrel::instance();
-    EXPECT_EQ(loadedRows(), QStringList{"沈阳|CN101070101"});
+    EXPECT_EQ(loadedRows(), (QStringList{"沈阳|CN101070101", QString::fromUtf8("香,港|CN101320101")}));
     WeatherLib_Tavrel::destroyInstance();
 }
 
@@ -102,9 +105,34 @@ TEST(WeatherCityFile, LineBreaksInANameNeverMakeARowOfTheirOwn)
     EXPECT_EQ(root.read(kSaveFile), QByteArray("沈阳,CN101070101\nX Evil,CN2 ,CN3 \n"));
     WeatherLib_Tavrel::destroyInstance();
 
-    // The broken name comes back as no row at all, never as a city the phone did not name.
+    // The broken name comes back as the one row it was saved as, never as a city the phone did
+    // not name.
     lib = WeatherLib_Tavrel::instance();
-    EXPECT_EQ(loadedRows(), QStringList{"沈阳|CN101070101"});
+    EXPECT_EQ(loadedRows(), (QStringList{"沈阳|CN101070101", "X Evil,CN2 |CN3 "}));
+    WeatherLib_Tavrel::destroyInstance();
+}
+
+// The code is what follows a line's last comma: a code holding a comma could not be read back,
+// so such a city is never saved, whether QML adds it or the phone names it as its own.
+TEST(WeatherCityFile, CodeWithACommaIsNotSaved)
+{
+    const QByteArray before = "沈阳,CN101070101\n北京,CN101010100\n";
+    tavreltest::TempRoot root;
+    root.write(kSaveFile, before);
+    WeatherLib_Tavrel *lib = WeatherLib_Tavrel::instance();
+    lib->saveWeathersListModel("大连", "CN,2");
+    ASSERT_EQ(lib->parseWeatherCitysJsonData(
+                  R"({"result":"0","count":1,"citys":[{"area":"a","name":"X","code":"CN1,CN2"}]})"),
+              0);
+    lib->saveCurrentCity();
+    EXPECT_EQ(loadedRows(), (QStringList{"沈阳|CN101070101", "北京|CN101010100"}));
+    EXPECT_EQ(root.read(kSaveFile), before);
+
+    // The same answer with a plain code does replace row 0.
+    ASSERT_EQ(lib->parseWeatherCitysJsonData(R"({"result":"0","count":1,"citys":[{"area":"a","name":"X","code":"CN1"}]})"),
+              0);
+    lib->saveCurrentCity();
+    EXPECT_EQ(loadedRows(), (QStringList{"X|CN1", "北京|CN101010100"}));
     WeatherLib_Tavrel::destroyInstance();
 }
 

@@ -1,0 +1,215 @@
+// A storm of callbacks: four service threads fire notifications and answer requests while the
+// host sends messages, and the controller's thread meanwhile makes requests, reads the models,
+// calls getters and paints both display items. Built with ThreadSanitizer (TAVREL_TSAN=ON) any
+// data race fails the run; in every build no handed-over work may be lost.
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ControllerTest.h"
+#include "InteractionSim.h"
+#include "NIF.h"
+#include "NifSim.h"
+#include "TavrelControl.h"
+#include "TavrelImage.h"
+#include "TavrelImage2.h"
+#include "TestSupport.h"
+
+namespace {
+
+using LaneFn = void (*)(void *, tagNIF_LaneData_t *);
+using DestFn = void (*)(void *, tagNIF_Dest_t *);
+using RouteInfoFn = void (*)(void *, tagNIF_CusInfo_t *);
+using CrossViewFn = void (*)(void *, int *, tagNIF_CrossView_t *);
+using NameFn = void (*)(void *, char *);
+
+constexpr int kServiceThreads = 4;
+constexpr int kCallbacksPerThread = 25000;
+constexpr int kHostMessages = 4000;
+
+const std::string kWeatherDetail =
+    R"({"result":"0","city":"沈阳","week":"星期一","temp":"18","forecast_count":2,)"
+    R"("forecast":[{"date":"05-06","max":"21","min":"9"},{"date":"05-07","max":"20","min":"8"}]})";
+const std::string kCitys =
+    R"({"result":"0","count":2,"citys":[{"area":"辽宁","name":"沈阳","code":"CN101070101"},)"
+    R"({"area":"北京","name":"北京","code":"CN101010100"}]})";
+
+// What one service thread sends: a cycle of notifications with records of its own, and now and
+// then an answer to whatever request is pending. Returns the lane notifications it fired.
+int serviceThread(int seed, const std::atomic<bool> &go)
+{
+    std::mt19937 gen(seed);
+    std::vector<char> picture(CTavrelImage::BufferSize, char(seed));
+    char name[64];
+    std::snprintf(name, sizeof name, "路口%d", seed);
+    int lanes = 0;
+    while (!go.load())
+        std::this_thread::yield();
+    for (int i = 0; i < kCallbacksPerThread; ++i) {
+        switch (i % 8) {
+        case 0: {
+            tagNIF_LaneData_t lane{};
+            lane.iLaneFlag = 1;
+            lane.iLaneCnt = int(gen() % 8);
+            nifsim::fire<LaneFn>("NIF_Gid_PlugInLaneNotify", nullptr, &lane);
+            ++lanes;
+            break;
+        }
+        case 1: {
+            tagNIF_Dest_t dest{};
+            dest.astEntry[0].iType = int(gen() % 6);
+            dest.astEntry[0].bIsValid = 1;
+            std::strcpy(dest.astEntry[0].acName, name);
+            nifsim::fire<DestFn>("NIF_Cus_PlugInGetDestAndViaInfoNotify", nullptr, &dest);
+            break;
+        }
+        case 2: {
+            tagNIF_CusInfo_t info{};
+            info.iTolDist = int(gen() % 100000);
+            nifsim::fire<RouteInfoFn>("NIF_Cus_PlugInSelectOneCusNotify", nullptr, &info);
+            break;
+        }
+        case 3: {
+            tagNIF_CrossView_t view{};
+            view.pImageData = picture.data();
+            std::strcpy(view.acViewName, name);
+            int show = int(gen() % 2);
+            nifsim::fire<CrossViewFn>("NIF_Gid_PlugInUpdateCrossViewNotify", nullptr, &show, &view);
+            break;
+        }
+        case 4:
+            nifsim::fire<NameFn>("NIF_Gid_PlugInCurrPosNameNotify", nullptr, name);
+            break;
+        case 5:
+            nifsim::fire<NameFn>("NIF_Map_PlugInPickUpNotify", nullptr, name);
+            break;
+        default: {
+            // An answer to a pending request, if any: the controller's thread keeps making them.
+            const std::vector<int> pending = nifsim::pendingRequests();
+            if (!pending.empty()) {
+                const int id = pending[gen() % pending.size()];
+                nifsim::answer(id, gen() % 2 ? kWeatherDetail : kCitys);
+            } else {
+                nifsim::fire<NameFn>("NIF_Gid_PlugInCurrPosNameNotify", nullptr, name);
+            }
+            break;
+        }
+        }
+    }
+    return lanes;
+}
+
+void paint(QQuickPaintedItem *item, QImage &image)
+{
+    QPainter painter(&image);
+    item->paint(&painter);
+}
+
+class ThreadStormTest : public tavreltest::ControllerTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ControllerTest::SetUpTestSuite();
+        interactionsim::reset();
+        s_control->startApp(nullptr);
+    }
+};
+
+} // namespace
+
+TEST_F(ThreadStormTest, CallbacksFromManyThreadsAreAllHandedOverAndNothingRaces)
+{
+    QSignalSpy laneSignals(s_control, &CTavrelControl::signal_UpdateLaneInfo);
+    std::atomic<bool> go{false};
+    std::atomic<int> lanesFired{0};
+    std::atomic<int> servicesDone{0};
+    std::vector<std::thread> services;
+    for (int t = 0; t < kServiceThreads; ++t)
+        services.emplace_back([&, t] {
+            lanesFired += serviceThread(1000 + t, go);
+            ++servicesDone;
+        });
+    // The host: messages of every id it handles, the last one of them a VIN.
+    std::thread host([&] {
+        while (!go.load())
+            std::this_thread::yield();
+        const int ids[] = {51, 52, 54, 60, 63, 66, 69, 73, 77, 79, 84};
+        for (int i = 0; i < kHostMessages; ++i) {
+            const int id = ids[i % (sizeof ids / sizeof *ids)];
+            interactionsim::inject(id, id == 73 ? "LVIN" + std::to_string(100000 + i) : std::string(4, char(i % 3)));
+        }
+        interactionsim::inject(73, "LFINALVIN000001");
+    });
+
+    QImage junction(CTavrelImage::ImageWidth, CTavrelImage::ImageHeight, QImage::Format_RGB32);
+    QImage qr(CTavrelImage2::ItemSize, CTavrelImage2::ItemSize, QImage::Format_RGB32);
+    int laneShows = 0;
+    go = true;
+    // The controller's thread, as QML uses it, until every service thread is done.
+    for (int round = 0; servicesDone.load() < kServiceThreads; ++round) {
+        tavreltest::processQueued();
+        if (round % 4 == 0) {
+            s_control->QML_NIF_WEATHER_RequestWeather(0);
+            s_control->QML_NIF_WEATHER_RequestWeatherCitys(QStringLiteral("沈"));
+        }
+        s_control->QML_updateWeatherDetail();
+        for (const char *model : {"news_GetCitysListModel", "news_GetWeathersListModel", "comListModel"})
+            s_control->property(model);
+        for (int i = -1; i < 12; ++i)
+            s_control->QML_getLaneSimpleIndex(i);
+        s_control->QML_GetLaneShow();
+        ++laneShows;
+        s_control->QML_getInitCurrentName();
+        s_control->QML_GetCusStatus();
+        paint(s_control->imageViewer(), junction);
+        paint(s_control->imageViewer2(), qr);
+    }
+    for (std::thread &t : services)
+        t.join();
+    host.join();
+    ASSERT_TRUE(interactionsim::waitDelivered(60000));
+    tavreltest::processQueued();
+    paint(s_control->imageViewer2(), qr);
+
+    // Every lane notification and every QML_GetLaneShow() reached QML once: none was lost.
+    EXPECT_EQ(lanesFired.load(), kServiceThreads * kCallbacksPerThread / 8);
+    EXPECT_EQ(laneSignals.count(), lanesFired.load() + laneShows);
+    // Host messages arrive in order: the VIN is the last one sent.
+    EXPECT_STREQ(acVINID, "LFINALVIN000001");
+}
+
+// The controller's thread takes the handed-over work straight from its queue, without waiting
+// in the event loop: nothing but the hand-off itself orders the service thread's copy before
+// its use (a ThreadSanitizer build reports a race here unless the hand-off says so).
+TEST_F(ThreadStormTest, WorkTakenStraightFromTheQueueSeesWhatTheServiceThreadCopied)
+{
+    QSignalSpy laneSignals(s_control, &CTavrelControl::signal_UpdateLaneInfo);
+    constexpr int kLanes = 2000;
+    std::atomic<int> fired{0};
+    std::thread service([&] {
+        for (int i = 0; i < kLanes; ++i) {
+            tagNIF_LaneData_t lane{};
+            lane.iLaneFlag = 1;
+            lane.iLaneCnt = 1 + i % 7;
+            nifsim::fire<LaneFn>("NIF_Gid_PlugInLaneNotify", nullptr, &lane);
+            ++fired;
+        }
+    });
+    while (laneSignals.count() < kLanes)
+        QCoreApplication::sendPostedEvents();
+    service.join();
+    EXPECT_EQ(laneSignals.count(), kLanes);
+    // The last lane record arrived whole.
+    EXPECT_EQ(laneSignals.last().at(1).toInt(), 1 + (kLanes - 1) % 7);
+}
