@@ -294,7 +294,9 @@ void NIF_Poi_SearchFinishCB(void *, int ok, tagNIF_PoiResult_t *page)
         emitOnControllerThread(&CTavrelControl::searchEndNoResult);
         return;
     }
-    const int count = std::clamp(page->iCount, 0, PoiResultStore::iCapacity);
+    // A page without entries is an empty page whatever count it gives: otherwise the store would
+    // show the entries an earlier page left as this page's results.
+    const int count = page->pstEntry ? std::clamp(page->iCount, 0, PoiResultStore::iCapacity) : 0;
     const bool around = poiSearchState.isAround();
     (around ? iSrchArdTolnum : iSrchTolnum) += count;
     if (iSrchTolnum > kMaxReceivedResults || iSrchArdTolnum > kMaxReceivedResults) {

@@ -225,6 +225,27 @@ TEST_F(PoiSearchTest, ArrivingPagesGoToTheirStoreAndEndWithTheirSignal)
     }
 }
 
+TEST_F(PoiSearchTest, APageWithoutEntriesIsEmptyWhateverItsCount)
+{
+    // A first search leaves its results in the store.
+    arrive(1, 0, 20, 20);
+    tavreltest::processQueued();
+    ASSERT_EQ(tavreltest::modelRows(c->comListModel(), "|").size(), 20);
+
+    PageSignals ends(c);
+    tagNIF_PoiResult_t result{};
+    result.pstEntry = nullptr;
+    result.iCount = 20;
+    result.iTotal = 40;
+    nifsim::fire<NIF_Poi_SrchFinishCB>("NIF_Poi_PlugInSrchFinishNotify", nullptr, 1, &result);
+    tavreltest::processQueued();
+
+    EXPECT_EQ(ends.emitted(), "searchEndNoResult");
+    EXPECT_EQ(lib->stSrchRslt.iCount, 0);
+    EXPECT_EQ(tavreltest::modelRows(c->comListModel(), "|").size(), 0) << "the earlier search's results shown";
+    EXPECT_EQ(iSrchTolnum.load(), 20) << "no results counted for the empty page";
+}
+
 TEST_F(PoiSearchTest, MoreThanAHundredResultsOfOneKindEndWithoutResults)
 {
     PoiSearchState &st = poiSearchState;
