@@ -7,17 +7,10 @@ host=$1 lib=$2 out=$3
 shot="$out/host_program.png"
 log="$out/host_program.log"
 rm -f "$shot"
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-mkdir -p "$root/qml_link" "$root/runtime"
-chmod 700 "$root/runtime"
-printf 'version=1.0.3\n' > "$root/qml_link/version.ini"
-export TAVREL_ROOT="$root" XDG_RUNTIME_DIR="$root/runtime" QT_QUICK_BACKEND=software QT_QPA_PLATFORM=xcb
-# TAVREL_EMULATOR (set by ctest) runs the program under emulation in a cross build; it is
-# split into words on purpose.
-# shellcheck disable=SC2086
-timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" \
-    ${TAVREL_EMULATOR:-} "$host" --library "$lib" --screenshot "$shot" --quit-after-screenshot --vin LSVAU2180N2183294 >"$log" 2>&1 || {
+HEADUNIT_LINK_VERSION=1.0.3
+# shellcheck source=qml/headunit-env.sh
+. "$(dirname "$0")/qml/headunit-env.sh"
+headless 120 "$host" --library "$lib" --screenshot "$shot" --quit-after-screenshot --vin LSVAU2180N2183294 >"$log" 2>&1 || {
     echo "host program failed:"; cat "$log"; exit 1; }
 cat "$log"
 fail() { echo "FAILED: $*"; exit 1; }
