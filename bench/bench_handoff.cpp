@@ -9,8 +9,8 @@
 
 #include "BenchData.h"
 #include "BenchMain.h"
-#include "ControllerThread.h"
-#include "RequestIds.h"
+#include "core/ControllerThread.h"
+#include "core/RequestIds.h"
 
 namespace {
 

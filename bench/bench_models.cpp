@@ -9,14 +9,14 @@
 #include <cstdio>
 #include <vector>
 
-#include "ALLib_Tavrel.h"
 #include "BenchData.h"
 #include "BenchMain.h"
-#include "FixedText.h"
-#include "NifSim.h"
-#include "WeatherLib_Tavrel.h"
+#include "core/FixedText.h"
 #include "hmi/ListModel.h"
+#include "navigation/ALLib_Tavrel.h"
+#include "NifSim.h"
 #include "q51tmsg.h"
+#include "weather/WeatherLib_Tavrel.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <qrencode.h>
 
 #include "BenchMain.h"
-#include "TavrelImage.h"
-#include "TavrelImage2.h"
+#include "display/TavrelImage.h"
+#include "display/TavrelImage2.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 
 #include <cstdlib>
 
+#include "controller/TavrelControl.h"
+#include "hmi/Multileton.h"
 #include "InteractionSim.h"
 #include "NifSim.h"
-#include "TavrelControl.h"
-#include "hmi/Multileton.h"
 
 namespace fuzzsupport {
 

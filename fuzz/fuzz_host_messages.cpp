@@ -11,10 +11,10 @@
 #include <cstring>
 #include <vector>
 
+#include "controller/TavrelControl.h"
+#include "display/TavrelImage2.h"
 #include "FuzzSupport.h"
 #include "InteractionSim.h"
-#include "TavrelControl.h"
-#include "TavrelImage2.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include <sys/stat.h>
 
+#include "controller/TavrelControl.h"
 #include "FuzzSupport.h"
 #include "NifSim.h"
-#include "TavrelControl.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include <algorithm>
 
+#include "controller/TavrelControl.h"
 #include "FuzzSupport.h"
 #include "NifSim.h"
-#include "TavrelControl.h"
 
 namespace {
 

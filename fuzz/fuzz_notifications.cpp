@@ -23,11 +23,11 @@
 #include <map>
 #include <vector>
 
+#include "controller/TavrelControl.h"
+#include "display/TavrelImage.h"
 #include "FuzzSupport.h"
 #include "NIF.h"
 #include "NifSim.h"
-#include "TavrelControl.h"
-#include "TavrelImage.h"
 
 namespace {
 

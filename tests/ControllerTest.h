@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "controller/TavrelControl.h"
 #include "NifTestSupport.h"
-#include "TavrelControl.h"
 #include "TestSupport.h"
 
 namespace tavreltest {

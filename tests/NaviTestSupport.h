@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ALLib_Tavrel.h"
+#include "navigation/ALLib_Tavrel.h"
 #include "NIF.h"
 
 namespace tavreltest {

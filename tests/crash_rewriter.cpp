@@ -14,10 +14,10 @@
 #include <cstring>
 #include <string>
 
+#include "controller/TavrelControl.h"
+#include "hmi/Multileton.h"
 #include "NIF.h"
 #include "NifSim.h"
-#include "TavrelControl.h"
-#include "hmi/Multileton.h"
 
 namespace {
 

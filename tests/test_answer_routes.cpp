@@ -16,19 +16,19 @@
 #include <string>
 #include <vector>
 
+#include "controller/TavrelControl.h"
 #include "ControllerTest.h"
-#include "ModelColumns.h"
-#include "ModelRows.h"
-#include "ParsedRecords.h"
+#include "core/ModelColumns.h"
+#include "core/ModelRows.h"
+#include "core/ParsedRecords.h"
+#include "core/RequestIds.h"
+#include "core/SystemPaths.h"
 #include "hmi/ListModel.h"
 #include "NifSim.h"
-#include "Q51tSim.h"
-#include "RequestIds.h"
-#include "SystemPaths.h"
-#include "TavrelControl.h"
-#include "TestSupport.h"
-#include "WeatherLib_Tavrel.h"
 #include "q51tmsg.h"
+#include "Q51tSim.h"
+#include "TestSupport.h"
+#include "weather/WeatherLib_Tavrel.h"
 
 namespace {
 

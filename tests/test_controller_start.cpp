@@ -17,17 +17,17 @@
 
 #include <gtest/gtest.h>
 
-#include "ALLib_Tavrel.h"
-#include "BaiduMusicLib_Tavrel.h"
-#include "HimalayanLib_Tavrel.h"
+#include "controller/TavrelControl.h"
+#include "display/TavrelImage.h"
+#include "display/TavrelImage2.h"
 #include "HmiSim.h"
-#include "NewsLib_Tavrel.h"
+#include "music/BaiduMusicLib_Tavrel.h"
+#include "navigation/ALLib_Tavrel.h"
+#include "news/NewsLib_Tavrel.h"
 #include "NifSim.h"
-#include "TavrelControl.h"
-#include "TavrelImage.h"
-#include "TavrelImage2.h"
+#include "radio/HimalayanLib_Tavrel.h"
 #include "TestSupport.h"
-#include "WeatherLib_Tavrel.h"
+#include "weather/WeatherLib_Tavrel.h"
 
 // Qt's hook table for tools: entry 3 is called with every QObject as it is being constructed,
 // entry 4 as it is being destroyed.

@@ -11,12 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include "hmi/SystemCtrl.h"
 #include "HmiSim.h"
 #include "InteractionSim.h"
 #include "NifSim.h"
 #include "NifTestSupport.h"
 #include "TestSupport.h"
-#include "hmi/SystemCtrl.h"
 
 namespace {
 

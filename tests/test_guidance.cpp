@@ -16,10 +16,10 @@
 
 #include <gtest/gtest.h>
 
-#include "NifSim.h"
-#include "PhoneCallbacks.h"
-#include "TavrelControl.h"
+#include "controller/TavrelControl.h"
 #include "ControllerTest.h"
+#include "navigation/NaviCallbacks.h"
+#include "NifSim.h"
 #include "TestSupport.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include <memory>
 #include <cstring>
 
-#include "InteractionSim.h"
+#include "controller/TavrelControl.h"
+#include "core/LinkSessionState.h"
+#include "display/TavrelImage2.h"
 #include "HmiSim.h"
-#include "LinkSessionState.h"
+#include "InteractionSim.h"
 #include "NifSim.h"
-#include "TavrelControl.h"
-#include "TavrelImage2.h"
 #include "TestSupport.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include <gtest/gtest.h>
 #include <qrencode.h>
 
-#include "TavrelImage.h"
-#include "TavrelImage2.h"
+#include "display/TavrelImage.h"
+#include "display/TavrelImage2.h"
 
 namespace {
 

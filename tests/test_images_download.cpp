@@ -22,13 +22,13 @@
 #include <thread>
 #include <vector>
 
-#include "NifSim.h"
-#include "PhoneCallbacks.h"
-#include "RequestIds.h"
-#include "TavrelControl.h"
+#include "controller/TavrelControl.h"
 #include "ControllerTest.h"
+#include "core/RequestIds.h"
+#include "display/ImageCallbacks.h"
+#include "display/UfsFiles.h"
+#include "NifSim.h"
 #include "TestSupport.h"
-#include "UfsFiles.h"
 
 // File names in failure messages as text, not as the bytes of the string.
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "Q51tSchema.h"
 #include "q51tmsg.h"
+#include "Q51tSchema.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include "NifSim.h"
-#include "PhoneCallbacks.h"
-#include "TavrelControl.h"
-#include "TavrelImage.h"
+#include "controller/TavrelControl.h"
 #include "ControllerTest.h"
+#include "display/TavrelImage.h"
+#include "navigation/NaviCallbacks.h"
+#include "NifSim.h"
 #include "TestSupport.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "InteractionSim.h"
-#include "LinkSessionState.h"
-#include "NifSim.h"
-#include "TavrelControl.h"
+#include "controller/TavrelControl.h"
 #include "ControllerTest.h"
+#include "core/LinkSessionState.h"
+#include "InteractionSim.h"
+#include "NifSim.h"
 #include "TestSupport.h"
 
 namespace {

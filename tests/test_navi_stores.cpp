@@ -10,13 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include "ALLib_Tavrel.h"
-#include "FixedText.h"
+#include "controller/TavrelControl.h"
+#include "core/FixedText.h"
+#include "hmi/ListModel.h"
+#include "navigation/ALLib_Tavrel.h"
 #include "NaviTestSupport.h"
 #include "NifSim.h"
-#include "TavrelControl.h"
 #include "TestSupport.h"
-#include "hmi/ListModel.h"
 
 namespace {
 

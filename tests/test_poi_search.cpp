@@ -11,13 +11,13 @@
 
 #include <gtest/gtest.h>
 
-#include "ALLib_Tavrel.h"
+#include "controller/TavrelControl.h"
 #include "ControllerTest.h"
-#include "FixedText.h"
+#include "core/FixedText.h"
+#include "navigation/ALLib_Tavrel.h"
+#include "navigation/NaviCallbacks.h"
 #include "NaviTestSupport.h"
 #include "NifSim.h"
-#include "PhoneCallbacks.h"
-#include "TavrelControl.h"
 #include "TestSupport.h"
 
 namespace {

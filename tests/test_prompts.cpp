@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "PromptMessages.h"
-#include "TavrelControl.h"
+#include "controller/PromptMessages.h"
+#include "controller/TavrelControl.h"
 #include "TestSupport.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "CityCodes.h"
 #include "NIF.h"
 #include "q51tmsg.h"
+#include "weather/CityCodes.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ControllerTest.h"
+#include "core/RequestIds.h"
 #include "NifSim.h"
-#include "RequestIds.h"
 #include "TestSupport.h"
 
 namespace {

@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include "ALLib_Tavrel.h"
+#include "controller/TavrelControl.h"
 #include "HmiSim.h"
+#include "navigation/ALLib_Tavrel.h"
+#include "navigation/NaviCallbacks.h"
 #include "NaviTestSupport.h"
 #include "NifSim.h"
-#include "PhoneCallbacks.h"
-#include "TavrelControl.h"
 #include "TestSupport.h"
 
 namespace {

@@ -16,13 +16,13 @@
 #include <thread>
 #include <vector>
 
+#include "controller/TavrelControl.h"
 #include "ControllerTest.h"
+#include "display/TavrelImage.h"
+#include "display/TavrelImage2.h"
 #include "InteractionSim.h"
 #include "NIF.h"
 #include "NifSim.h"
-#include "TavrelControl.h"
-#include "TavrelImage.h"
-#include "TavrelImage2.h"
 #include "TestSupport.h"
 
 namespace {

@@ -14,11 +14,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ALLib_Tavrel.h"
-#include "FixedText.h"
+#include "controller/TavrelControl.h"
+#include "core/FixedText.h"
+#include "navigation/ALLib_Tavrel.h"
 #include "NifSim.h"
-#include "PhoneCallbacks.h"
-#include "TavrelControl.h"
 #include "TestSupport.h"
 
 namespace {

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "controller/TavrelControl.h"
+#include "ControllerTest.h"
 #include "HmiSim.h"
 #include "NIF.h"
 #include "NifSim.h"
-#include "TavrelControl.h"
-#include "ControllerTest.h"
 #include "TestSupport.h"
 
 namespace {

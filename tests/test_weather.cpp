@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "NifSim.h"
-#include "RequestIds.h"
-#include "TavrelControl.h"
-#include "TestSupport.h"
-#include "WeatherLib_Tavrel.h"
+#include "controller/TavrelControl.h"
+#include "core/RequestIds.h"
 #include "hmi/ListModel.h"
+#include "NifSim.h"
+#include "TestSupport.h"
+#include "weather/WeatherLib_Tavrel.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include <cstring>
 
-#include "CityCodes.h"
-#include "TestSupport.h"
-#include "WeatherLib_Tavrel.h"
 #include "hmi/ListModel.h"
+#include "TestSupport.h"
+#include "weather/CityCodes.h"
+#include "weather/WeatherLib_Tavrel.h"
 
 namespace {
 

@@ -1,4 +1,0 @@
-#include "BaiduMusicLib_Tavrel.h"
-
-BaiduMusicLib_Tavrel::BaiduMusicLib_Tavrel() = default;
-BaiduMusicLib_Tavrel::~BaiduMusicLib_Tavrel() = default;

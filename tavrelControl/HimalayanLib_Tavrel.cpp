@@ -1,4 +1,0 @@
-#include "HimalayanLib_Tavrel.h"
-
-HiamlayanLib_Tavrel::HiamlayanLib_Tavrel() = default;
-HiamlayanLib_Tavrel::~HiamlayanLib_Tavrel() = default;

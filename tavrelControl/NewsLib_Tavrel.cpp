@@ -1,4 +1,0 @@
-#include "NewsLib_Tavrel.h"
-
-NewsLib_Tavrel::NewsLib_Tavrel() = default;
-NewsLib_Tavrel::~NewsLib_Tavrel() = default;

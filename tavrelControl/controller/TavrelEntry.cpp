@@ -1,0 +1,19 @@
+// Entry points the HMI host looks up after loading the library.
+#include "controller/TavrelControl.h"
+
+#include "core/Export.h"
+
+TAVREL_EXPORT void CreateAppControl(void *context, QString name, void (*callback)(void *, int), void *data)
+{
+    CTavrelControl *control = CMultileton<CTavrelControl>::instance();
+    loader_data = data;
+    loader_callback = callback;
+    if (control)
+        control->createAppControl(context, name, callback);
+    if (loader_callback)
+        loader_callback(loader_data, 1);
+}
+
+TAVREL_EXPORT void DestroyAppControl()
+{
+}
