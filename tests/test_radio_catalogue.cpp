@@ -282,10 +282,11 @@ TEST_F(RadioCatalogueTest, RankAlbumsAreAskedByTheKeyOfAHeldRankOnly)
     }
 
     s_control->QML_NIF_XM_RequestRankList();
-    answerLast("NIF_XM_GetRankList", text(answer("ranks", ranks({{"热播榜", "hot_albums"}, {"新品榜", "新品"}}))),
-               true);
-    EXPECT_EQ(rows(s_control->xmRankListModel()), (QStringList{"热播榜", "新品榜"}));
-    for (const Refused &r : {Refused{"past the end", 2}, Refused{"negative", -1}}) {
+    QJsonArray held = ranks({{"热播榜", "hot_albums"}, {"新品榜", "新品"}});
+    held.append(QJsonObject{{"rank_title", "无键榜"}});
+    answerLast("NIF_XM_GetRankList", text(answer("ranks", held)), true);
+    EXPECT_EQ(rows(s_control->xmRankListModel()), (QStringList{"热播榜", "新品榜", "无键榜"}));
+    for (const Refused &r : {Refused{"past the end", 3}, Refused{"negative", -1}}) {
         SCOPED_TRACE(r.name);
         nifsim::clearLog();
         const int before = iReqId;
@@ -305,6 +306,10 @@ TEST_F(RadioCatalogueTest, RankAlbumsAreAskedByTheKeyOfAHeldRankOnly)
     EXPECT_TRUE(lib()->bRemoveRankAlbumListView);
     EXPECT_EQ(nifsim::callsTo("NIF_XM_GetRankAlbum").back(),
               "NIF_XM_GetRankAlbum(\"hot_albums\", 10, 1, 20, " + std::to_string(iReqId) + ")");
+    // A rank without a key asks with an empty one.
+    s_control->QML_NIF_XM_GetRankAlbum(2, 1, 20, true);
+    EXPECT_EQ(nifsim::callsTo("NIF_XM_GetRankAlbum").back(),
+              "NIF_XM_GetRankAlbum(\"\", 0, 1, 20, " + std::to_string(iReqId) + ")");
 }
 
 TEST_F(RadioCatalogueTest, KeptValuesStartAsDesignedAndReadBackWhatQmlStored)

@@ -208,7 +208,7 @@ HiamlayanLib_Tavrel::~HiamlayanLib_Tavrel()
         delete m;
 }
 
-tavrel::HeldRecord &HiamlayanLib_Tavrel::heldRecord(const tavrel::RecordKind &kind)
+tavrel::HeldRecord HiamlayanLib_Tavrel::*HiamlayanLib_Tavrel::memberOf(const tavrel::RecordKind &kind)
 {
     struct Member {
         const tavrel::RecordKind &kind;
@@ -228,13 +228,18 @@ tavrel::HeldRecord &HiamlayanLib_Tavrel::heldRecord(const tavrel::RecordKind &ki
     };
     for (const Member &m : kMembers)
         if (&m.kind == &kind)
-            return this->*m.member;
-    return pstCategoriesInfo;
+            return m.member;
+    return &HiamlayanLib_Tavrel::pstCategoriesInfo;
+}
+
+tavrel::HeldRecord &HiamlayanLib_Tavrel::heldRecord(const tavrel::RecordKind &kind)
+{
+    return this->*memberOf(kind);
 }
 
 const void *HiamlayanLib_Tavrel::held(const tavrel::RecordKind &kind) const
 {
-    return const_cast<HiamlayanLib_Tavrel *>(this)->heldRecord(kind).of(kind);
+    return (this->*memberOf(kind)).of(kind);
 }
 
 // ---- parsing ----
@@ -293,7 +298,7 @@ int HiamlayanLib_Tavrel::parseRankAlbumInfoJsonData(const char *json) { return k
 
 int HiamlayanLib_Tavrel::itemCount(const tavrel::RecordKind &kind) const
 {
-    return const_cast<HiamlayanLib_Tavrel *>(this)->heldRecord(kind).count(kind);
+    return (this->*memberOf(kind)).count(kind);
 }
 
 QString HiamlayanLib_Tavrel::firstTagName() const
@@ -344,8 +349,9 @@ void HiamlayanLib_Tavrel::build(Model which)
         return;
     CListModel *model = m_models[list.model];
     const tavrel::ModelEntries entries =
-        list.itemsWord == kHeadRows ? tavrel::ModelEntries{record, kOnDemandRows, 0}
-                                    : tavrel::recordEntries(record, list.itemsWord, list.itemWords, itemCount(list.kind));
+        list.itemsWord == kHeadRows
+            ? tavrel::ModelEntries{record, kOnDemandRows, 0}
+            : tavrel::heldEntries(this->*memberOf(list.kind), list.kind, list.itemsWord, list.itemWords);
     // The page word is read only from the paged kinds that have one.
     const auto firstPage = [record] { return intWord(record, kPageWord) == 1; };
     tavrel::ModelFill fill = tavrel::ModelFill::Replace;
@@ -428,8 +434,7 @@ QStringList HiamlayanLib_Tavrel::coverUrls(Model list) const
     if (list > RankAlbumListModel || catalogueList(list).coverWord == kNoCover)
         return urls;
     const CatalogueList &l = catalogueList(list);
-    const tavrel::ModelEntries entries =
-        tavrel::recordEntries(held(l.kind), l.itemsWord, l.itemWords, itemCount(l.kind));
+    const tavrel::ModelEntries entries = tavrel::heldEntries(this->*memberOf(l.kind), l.kind, l.itemsWord, l.itemWords);
     const char *base = static_cast<const char *>(entries.first);
     for (int i = 0; i < entries.count; ++i)
         urls << tavrel::recordText(base + static_cast<long>(i) * entries.stride, l.coverWord);

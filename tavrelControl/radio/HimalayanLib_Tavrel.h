@@ -173,6 +173,8 @@ public:
 private:
     HiamlayanLib_Tavrel();
 
+    // The member that holds records of `kind`.
+    static tavrel::HeldRecord HiamlayanLib_Tavrel::*memberOf(const tavrel::RecordKind &kind);
     // The held record of `kind`, or null (also when its member holds another kind).
     const void *held(const tavrel::RecordKind &kind) const;
     // Builds `list` (one of the ten catalogue lists) from its held record, by its row of the
