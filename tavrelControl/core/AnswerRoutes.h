@@ -11,7 +11,7 @@
 //      copies the text and decides at once whether the answer is current, stale or empty
 //      (erasing its identifier from the pending list);
 //   3. on the controller's thread runAnswer() logs the route's line, applies the gate, lets a
-//      current answer replace the held record (HeldRecord::keep, ParsedRecords.h) and calls
+//      current answer replace the held record (HeldRecord::parse, ParsedRecords.h) and calls
 //      the finish function with the outcome;
 //   4. QML then reads a model property; the feature library builds the rows from the held
 //      record with tavrel::buildModel (ModelColumns.h).
