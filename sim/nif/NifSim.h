@@ -61,6 +61,14 @@ bool fireFromThread(const std::string &name, Args... args)
     return fired;
 }
 
+// Calls the JSON notification registered under `name` (a callback of the request answers'
+// shape, callback(context, reqID, json, len)) with its registration's context, `reqID` and
+// the `len` bytes of `json`, on the calling thread. As with an answer, the text lives in a
+// buffer of the service that is released once the callback returns; a null or empty `json`
+// arrives as a null text of length 0, as an empty answer does. Returns false when nothing is
+// registered under that name.
+bool notifyJson(const std::string &name, int reqID, const char *json, std::size_t len);
+
 // ---- requests with a JSON answer ----
 // Identifier of the newest request made through `fn`, or -1.
 int lastRequestId(const std::string &fn);
