@@ -37,6 +37,10 @@ struct Registration {
 };
 std::vector<Registration> registrations();
 void clearRegistrations();
+// Registers `callback` under `name` as the service's registration function of that name would,
+// without logging a call: for tests of tools that fire notifications (the scripted phone's
+// steps) under names the product does not register yet.
+void addRegistration(const std::string &name, void *context, void (*callback)());
 void (*registeredCallback(const std::string &name))();
 
 // Calls the callback registered under `name` with `args` on the calling thread.

@@ -245,6 +245,13 @@ void clearRegistrations()
     s.registrations.clear();
 }
 
+void addRegistration(const std::string &name, void *context, void (*callback)())
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.registrations.push_back({name, context, callback});
+}
+
 void (*registeredCallback(const std::string &name))()
 {
     State &s = state();
