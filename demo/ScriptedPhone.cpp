@@ -327,45 +327,45 @@ void ScriptedPhone::onCall(const nifsim::CallInfo &call)
         answerFromTable(*found, call);
 }
 
-void ScriptedPhone::answerFromTable(const Answer &answer, const nifsim::CallInfo &call)
+void ScriptedPhone::answerFromTable(const Answer &entry, const nifsim::CallInfo &call)
 {
-    if (!answer.remember.isEmpty())
-        m_memory.insert(answer.remember, call.texts.empty() ? QString() : QString::fromStdString(call.texts.front()));
-    if (answer.kind == QLatin1String("steps")) {
+    if (!entry.remember.isEmpty())
+        m_memory.insert(entry.remember, call.texts.empty() ? QString() : QString::fromStdString(call.texts.front()));
+    if (entry.kind == QLatin1String("steps")) {
         // The steps follow one another as on the timeline, the first after the answer delay.
         int at = m_delayMs;
-        for (int i = 0; i < answer.steps.size(); ++i) {
-            QJsonObject step = substituted(answer.steps[i], call, m_memory).toObject();
+        for (int i = 0; i < entry.steps.size(); ++i) {
+            QJsonObject step = substituted(entry.steps[i], call, m_memory).toObject();
             at += std::max(0, intOf(step, "after"));
             step.insert(QStringLiteral("after"), at);
-            playStep(step, QStringLiteral("phone.json: answer to %1, step %2").arg(answer.call).arg(i + 1));
+            playStep(step, QStringLiteral("phone.json: answer to %1, step %2").arg(entry.call).arg(i + 1));
         }
         return;
     }
     if (call.reqID < 0)
         return;
-    const std::size_t place = std::size_t(answer.by.index);
-    const std::size_t arguments = answer.by.integer ? call.ints.size() : call.texts.size();
-    if (place >= arguments && !answer.by.written.isEmpty()) {
+    const std::size_t place = std::size_t(entry.by.index);
+    const std::size_t arguments = entry.by.integer ? call.ints.size() : call.texts.size();
+    if (place >= arguments && !entry.by.written.isEmpty()) {
         report(QStringLiteral("%1: \"by\": %2 names %3 argument the call does not have; request %4 left unanswered")
-                   .arg(answer.where, answer.by.written,
-                        answer.by.integer ? QStringLiteral("an integer") : QStringLiteral("a text"))
+                   .arg(entry.where, entry.by.written,
+                        entry.by.integer ? QStringLiteral("an integer") : QStringLiteral("a text"))
                    .arg(call.reqID));
         return;
     }
     QString key;
     if (place < arguments)
-        key = answer.by.integer ? QString::number(call.ints[place]) : QString::fromStdString(call.texts[place]);
-    QByteArray text = answer.byKey.value(key);
+        key = entry.by.integer ? QString::number(call.ints[place]) : QString::fromStdString(call.texts[place]);
+    QByteArray text = entry.byKey.value(key);
     if (text.isEmpty())
-        text = answer.byKey.value(QStringLiteral("*"));
+        text = entry.byKey.value(QStringLiteral("*"));
     if (text.isEmpty()) {
         std::printf("[phone] %s(\"%s\") %d: no answer in the data, left unanswered\n", call.fn.c_str(),
                     key.toUtf8().constData(), call.reqID);
         std::fflush(stdout);
         return;
     }
-    this->answer(call.reqID, text, m_delayMs);
+    answer(call.reqID, text, m_delayMs);
 }
 
 void ScriptedPhone::answer(int reqID, const QByteArray &text, int afterMs)

@@ -130,7 +130,7 @@ private:
 
     static void observeCall(const nifsim::CallInfo &call, void *self);
     void onCall(const nifsim::CallInfo &call);
-    void answerFromTable(const Answer &answer, const nifsim::CallInfo &call);
+    void answerFromTable(const Answer &entry, const nifsim::CallInfo &call);
 
     void loadPhoneFile();
     void loadAnswer(const QJsonObject &entry, int index);
