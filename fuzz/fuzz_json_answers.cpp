@@ -215,8 +215,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             case RowBound::OnDemand: bound = 50; break;
             }
             FUZZ_CHECK(rows <= bound, "%d rows of %s where at most %d can be", rows, kind.model, bound);
-            if (kind.covers)
+            if (kind.covers) {
                 kind.covers(c);
+                // The phone answers the cover downloads with nothing and the screens forget
+                // them, so that no download stays outstanding over the inputs.
+                for (int id : nifsim::pendingRequests())
+                    nifsim::answerEmpty(id);
+                fuzzsupport::processQueued();
+                c->QML_NIF_NET_DeleteImage();
+            }
             kind.save(c, int(int8_t(in.byte())));
         }
         if (flags & 2)
