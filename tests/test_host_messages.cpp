@@ -19,6 +19,7 @@
 #include "HmiSim.h"
 #include "InteractionSim.h"
 #include "NifSim.h"
+#include "session/HostMessageState.h"
 #include "TestSupport.h"
 
 namespace {
