@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "controller/TavrelControl.h"
+#include "ControllerTest.h"
 #include "display/TavrelImage.h"
 #include "display/TavrelImage2.h"
 #include "HmiSim.h"
@@ -371,6 +372,28 @@ TEST_F(ControllerStartTest, ConstructionMakesTheFeaturesThenTheItemsWithTheirTyp
         EXPECT_EQ(typesThen[i], std::make_pair(false, false)) << i;
     EXPECT_EQ(typesThen[6], std::make_pair(true, false));
     EXPECT_EQ(typesThen[7], std::make_pair(true, true));
+}
+
+// QML binds a model property once: each gives a model, the same one on every read, and the
+// tests' model checker watches it.
+TEST_F(ControllerStartTest, EveryModelPropertyGivesTheSameModelOnEveryRead)
+{
+    CTavrelControl *c = tavreltest::checkModels(control());
+    tavreltest::checkModels(c);   // a second time adds no second checker
+    const QMetaObject *meta = c->metaObject();
+    int models = 0;
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (property.userType() != QMetaType::QObjectStar)
+            continue;
+        SCOPED_TRACE(property.name());
+        QObject *model = property.read(c).value<QObject *>();
+        ASSERT_NE(qobject_cast<QAbstractItemModel *>(model), nullptr);
+        EXPECT_EQ(property.read(c).value<QObject *>(), model);
+        EXPECT_EQ(model->findChildren<QAbstractItemModelTester *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+        ++models;
+    }
+    EXPECT_GT(models, 0);
 }
 
 TEST_F(ControllerStartTest, LanguagePropertiesAreNotifiedByTheLanguageSignal)

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "controller/TavrelControl.h"
+#include "ControllerTest.h"
 #include "core/LinkSessionState.h"
 #include "display/TavrelImage2.h"
 #include "HmiSim.h"
@@ -88,7 +89,7 @@ protected:
         s_root = new tavreltest::TempRoot;
         s_root->write(QStringLiteral("./qml_link/version.ini"), "version=1.0.3\n");
         interactionsim::reset();
-        s_control = CMultileton<CTavrelControl>::instance();
+        s_control = tavreltest::checkModels(CMultileton<CTavrelControl>::instance());
         s_control->startApp(nullptr);
     }
     static void TearDownTestSuite() { delete s_root; }

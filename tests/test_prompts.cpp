@@ -8,6 +8,7 @@
 
 #include "controller/PromptMessages.h"
 #include "controller/TavrelControl.h"
+#include "ControllerTest.h"
 #include "navigation/DistanceTexts.h"
 #include "TestSupport.h"
 
@@ -16,7 +17,8 @@ namespace {
 CTavrelControl *controller()
 {
     static tavreltest::TempRoot root;
-    return CMultileton<CTavrelControl>::instance();
+    static CTavrelControl *const control = tavreltest::checkModels(CMultileton<CTavrelControl>::instance());
+    return control;
 }
 
 TEST(PromptMessages, LookupByIdWithNeutralAnswersForUnknownIds)
