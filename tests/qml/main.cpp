@@ -60,6 +60,8 @@ public slots:
                 qFatal("%s", qPrintable(loaded.error));
             m_control = loaded.control;
             m_storedFiles = std::make_unique<StoredFilesCheck>(m_control);
+            // The screens are tested in English, as the tour runs by default.
+            m_headUnit->sendLanguage(0);
             m_phone->start();
         }
         // Every test file has an engine of its own; they share the one controller and phone.
