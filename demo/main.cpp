@@ -4,7 +4,7 @@
 // timeline against the library.
 //
 //   tavrel-host [--library PATH] [--data DIR] [--size WxH] [--vin TEXT]
-//               [--screenshot FILE [--quit-after-screenshot]] [--tour DIR]
+//               [--screenshot FILE [--quit-after-screenshot]] [--tour DIR] [--lang en|zh]
 //               [--qml FILE [--name NAME]]
 //
 // --qml FILE shows an HMI developer's own main QML file instead of the head unit's screens,
@@ -166,6 +166,23 @@ private:
     int m_failed = 0;
 };
 
+// --lang: the language the host sets, as message 52 right after the start, before the screens
+// load (the library reads "hmi_system.conf" first, which says Chinese unless told otherwise).
+QCommandLineOption languageOption()
+{
+    return QCommandLineOption(QStringLiteral("lang"), QStringLiteral("Language of the head unit: en (default) or zh."),
+                              QStringLiteral("en|zh"), QStringLiteral("en"));
+}
+
+// The language type of message 52 for --lang, or -1 for a value that is neither.
+int languageType(const QString &lang)
+{
+    if (lang == QLatin1String("en"))
+        return 0;
+    if (lang == QLatin1String("zh"))
+        return 1;
+    return -1;
+}
 
 // ---- an HMI developer's own screens (--qml FILE, --name NAME) ----
 
@@ -359,10 +376,16 @@ int main(int argc, char **argv)
                                   QStringLiteral("dir"));
     QCommandLineOption vinOption(QStringLiteral("vin"), QStringLiteral("VIN the host sends after the start."),
                                  QStringLiteral("text"), QStringLiteral("LSVAU2180N2183294"));
-    parser.addOptions({libraryOption, dataOption, sizeOption, shotOption, quitOption, tourOption, vinOption});
+    const QCommandLineOption langOption = languageOption();
+    parser.addOptions({libraryOption, dataOption, sizeOption, shotOption, quitOption, tourOption, vinOption, langOption});
     const ScreenOptions screenOptions;
     addScreenOptions(parser, screenOptions);
     parser.process(app);
+    const int language = languageType(parser.value(langOption));
+    if (language < 0) {
+        std::fprintf(stderr, "[host] --lang %s: expected en or zh\n", qPrintable(parser.value(langOption)));
+        return 1;
+    }
     Screens screens;   // outlives the engine, whose root item its window may hold
     if (!chooseScreens(parser, screenOptions, nameArgument, screens))
         return 1;
@@ -406,6 +429,7 @@ int main(int argc, char **argv)
     printStart(loaded);
     // Let the messages the start sent reach the host's side.
     QCoreApplication::processEvents();
+    headUnit.sendLanguage(language);
     phone.start();
 
     QQuickWindow *window = loadScreens(engine, screens);
