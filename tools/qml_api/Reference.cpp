@@ -144,6 +144,31 @@ void writeMemberTables(QString &out, const QVector<Member> &members, const QStri
     }
 }
 
+// Indexes rows by name, the first row of each; a later row of a name already there is a problem.
+void indexRows(const QVector<Row> &rows, QHash<QString, const Row *> &first, QStringList &problems)
+{
+    for (const Row &r : rows) {
+        if (const Row *earlier = first.value(r.name)) {
+            problems << QStringLiteral("%1:%2: `%3` has a row already, at %4:%5")
+                            .arg(r.file)
+                            .arg(r.line)
+                            .arg(r.name, earlier->file)
+                            .arg(earlier->line);
+            continue;
+        }
+        first.insert(r.name, &r);
+    }
+}
+
+// The rows (first of their name) whose name the built library does not have.
+void reportUnknownRows(const QVector<Row> &rows, const QHash<QString, const Row *> &first, const QSet<QString> &known,
+                       const QString &what, QStringList &problems)
+{
+    for (const Row &r : rows)
+        if (!known.contains(r.name) && first.value(r.name) == &r)
+            problems << QStringLiteral("%1:%2: `%3` %4").arg(r.file).arg(r.line).arg(r.name, what);
+}
+
 const char kIntroduction[] =
     "# QML reference of the controller\n"
     "\n"
@@ -272,23 +297,11 @@ Reference makeReference(const QVector<Member> &controller, const QVector<QmlType
     QHash<QString, QString> roomOf;
     QHash<QString, const Row *> itemRowOf;
     for (const RoomTable &t : tables.rooms) {
-        for (const Row &r : t.members) {
-            if (const Row *first = rowOf.value(r.name)) {
-                ref.problems << QStringLiteral("%1:%2: `%3` has a row already, at %4:%5")
-                                    .arg(r.file).arg(r.line).arg(r.name, first->file).arg(first->line);
-                continue;
-            }
-            rowOf.insert(r.name, &r);
-            roomOf.insert(r.name, t.room);
-        }
-        for (const Row &r : t.items) {
-            if (const Row *first = itemRowOf.value(r.name)) {
-                ref.problems << QStringLiteral("%1:%2: `%3` has a row already, at %4:%5")
-                                    .arg(r.file).arg(r.line).arg(r.name, first->file).arg(first->line);
-                continue;
-            }
-            itemRowOf.insert(r.name, &r);
-        }
+        indexRows(t.members, rowOf, ref.problems);
+        indexRows(t.items, itemRowOf, ref.problems);
+        for (const Row &r : t.members)
+            if (rowOf.value(r.name) == &r)
+                roomOf.insert(r.name, t.room);
     }
 
     // Members without a row, rows without a member.
@@ -320,15 +333,10 @@ Reference makeReference(const QVector<Member> &controller, const QVector<QmlType
         }
     }
     for (const RoomTable &t : tables.rooms) {
-        for (const Row &r : t.members)
-            if (!names.contains(r.name) && rowOf.value(r.name) == &r)
-                ref.problems << QStringLiteral("%1:%2: `%3` is no QML member of the built controller")
-                                    .arg(r.file).arg(r.line).arg(r.name);
-        for (const Row &r : t.items)
-            if (!itemNames.contains(r.name) && itemRowOf.value(r.name) == &r)
-                ref.problems << QStringLiteral("%1:%2: `%3` is no display item type or member the built library "
-                                               "registers")
-                                    .arg(r.file).arg(r.line).arg(r.name);
+        reportUnknownRows(t.members, rowOf, names, QStringLiteral("is no QML member of the built controller"),
+                          ref.problems);
+        reportUnknownRows(t.items, itemRowOf, itemNames,
+                          QStringLiteral("is no display item type or member the built library registers"), ref.problems);
     }
 
     // The reference: per room, the members whose rows it holds, in the meta-object's order.
