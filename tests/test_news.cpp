@@ -293,6 +293,21 @@ TEST_F(NewsTest, AnotherPageOfTheSelectedChannelBeyondTheTotalIsSignalledAndRequ
 // ---------------------------------------------------------------------------------------------
 // News page answers and the title, image and body rows
 
+TEST_F(NewsTest, TheTotalOfPagesIsReadAsDecimalTextWithinAnInt)
+{
+    struct Case {
+        const char *text;
+        int total;
+    };
+    for (const Case c : {Case{"12", 12}, Case{"7 pages", 7}, Case{"many", 0}, Case{"-3", -3},
+                         Case{"99999999999", 2147483647}, Case{"-99999999999", -2147483647 - 1}}) {
+        SCOPED_TRACE(c.text);
+        showPage(1, pageJson(items("a", 1), c.text));
+        EXPECT_EQ(news()->QML_GetTotalPageNum(), c.total);
+    }
+}
+
+
 TEST_F(NewsTest, AFirstPageReplacesAndALaterPageFollowsInTitlesImagesAndBodies)
 {
     QSignalSpy end(s_control, &CTavrelControl::signal_GetNewsTitleDataEnd);
