@@ -36,3 +36,4 @@ int NIF_NaviUseNet(int bUse);
 #include "nif/NifTraffic.h"
 #include "nif/NifNews.h"
 #include "nif/NifWeather.h"
+#include "nif/NifMusic.h"

@@ -2,6 +2,7 @@
 // expects them; registerCallBack() walks the table once per start.
 #include "controller/TavrelControl.h"
 
+#include "music/MusicCallbacks.h"
 #include "navigation/NaviCallbacks.h"
 #include "session/SessionCallbacks.h"
 
@@ -73,6 +74,9 @@ const Registration kRegistrations[] = {
     // ---- news reading ----
 
     // ---- music playback ----
+    NOTIFY(NIF_Baidu_PositionPlugIn, NIF_Baidu_ProcessPlugInDataCB),
+    NOTIFY(NIF_Baidu_OnPlaySuccessPlugIn, NIF_Baidu_PlayItemCB),
+    NOTIFY(NIF_Baidu_OnPlayFailPlugIn, NIF_Baidu_PlayItemCB),
 };
 
 #undef NOTIFY
