@@ -1,6 +1,11 @@
 #include "HeadUnit.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMetaObject>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QTextCodec>
 #include <QVariantMap>
 
@@ -103,4 +108,48 @@ void HeadUnit::sendVin(const QString &vin)
         std::fflush(stdout);
         emit vinChanged();
     }, Qt::QueuedConnection);
+}
+
+QString HeadUnit::keptVin() const
+{
+    constexpr int kVinBytes = 15;
+    return QString::fromLatin1(m_vin.toLatin1().left(kVinBytes));
+}
+
+void HeadUnit::sendLanguage(int languageType)
+{
+    std::string bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[size_t(i)] = char(quint32(languageType) >> (8 * i));
+    interactionsim::inject(52, bytes);
+    interactionsim::waitDelivered();
+    // The library changes the language on the controller's thread, which is this one.
+    QCoreApplication::sendPostedEvents();
+    std::printf("[host] sent language type %d\n", languageType);
+    std::fflush(stdout);
+}
+
+QString HeadUnit::picture(const QString &imageName) const
+{
+    if (imageName.isEmpty())
+        return QString();
+    // The name's folder is the installation folder's "images/", reached from the screens'
+    // folders ("../", "../../") or by its full path; what follows stays inside it.
+    static const QRegularExpression kName(QStringLiteral("^(?:/usr/bin/qml_link/|(?:\\.\\./)*)(images/.+)$"));
+    const QRegularExpressionMatch match = kName.match(imageName);
+    const QString inFolder = match.hasMatch() ? match.captured(1) : QString();
+    const QString clean = QDir::cleanPath(inFolder);
+    if (inFolder.isEmpty() || clean != inFolder || clean.contains(QLatin1String(".."))) {
+        qWarning("head unit: the image name \"%s\" is not a picture of the installation folder", qPrintable(imageName));
+        return QString();
+    }
+    QString folder = QStringLiteral("/usr/bin/qml_link/");
+    if (qEnvironmentVariableIsSet("TAVREL_ROOT"))
+        folder = qEnvironmentVariable("TAVREL_ROOT") + folder;
+    const QString path = folder + clean;
+    if (!QFileInfo(path).isFile()) {
+        qWarning("head unit: no picture %s for the image name \"%s\"", qPrintable(path), qPrintable(imageName));
+        return QString();
+    }
+    return QUrl::fromLocalFile(path).toString();
 }

@@ -14,6 +14,8 @@ class HeadUnit : public QObject
     Q_PROPERTY(QString iconFolder READ iconFolder NOTIFY homeChanged)
     Q_PROPERTY(QString linkVersion READ linkVersion NOTIFY linkVersionChanged)
     Q_PROPERTY(QString vin READ vin NOTIFY vinChanged)
+    // The VIN as the library keeps and encodes it: the first 15 bytes of message 73.
+    Q_PROPERTY(QString keptVin READ keptVin NOTIFY vinChanged)
 
 public:
     explicit HeadUnit(QObject *parent = nullptr);
@@ -24,9 +26,20 @@ public:
     QString iconFolder() const { return m_iconFolder; }
     QString linkVersion() const { return m_linkVersion; }
     QString vin() const { return m_vin; }
+    QString keptVin() const;
 
     // Sends message 73 with the vehicle identification number, as the host does.
     Q_INVOKABLE void sendVin(const QString &vin);
+    // Sends message 52, the language type (0 English, 1 Chinese), as the host does when the
+    // driver changes the language; returns once the library has taken it.
+    Q_INVOKABLE void sendLanguage(int languageType);
+
+    // The picture of an image name the library hands to QML ("../images/Tavrel/...png",
+    // "/usr/bin/qml_link/images/...png", a home icon folder and file): a file URL into the
+    // installation folder's "images/" ("$TAVREL_ROOT/usr/bin/qml_link/images/..." under a head-unit
+    // folder). An empty name gives ""; a name outside "images/" or a picture that is not there
+    // gives "" and a warning, so that a missing picture fails the tour.
+    Q_INVOKABLE QString picture(const QString &imageName) const;
 
 signals:
     void homeChanged();

@@ -4,7 +4,7 @@
 // timeline against the library.
 //
 //   tavrel-host [--library PATH] [--data DIR] [--size WxH] [--vin TEXT]
-//               [--screenshot FILE [--quit-after-screenshot]] [--tour DIR]
+//               [--screenshot FILE [--quit-after-screenshot]] [--tour DIR] [--lang en|zh]
 //
 // --tour DIR plays the timeline, follows its screen, key and shot steps, writes one screenshot
 // per shot step into DIR and quits after the last step: 0 when every screenshot was written
@@ -143,6 +143,24 @@ private:
     int m_failed = 0;
 };
 
+// --lang: the language the host sets, as message 52 right after the start, before the screens
+// load (the library reads "hmi_system.conf" first, which says Chinese unless told otherwise).
+QCommandLineOption languageOption()
+{
+    return QCommandLineOption(QStringLiteral("lang"), QStringLiteral("Language of the head unit: en (default) or zh."),
+                              QStringLiteral("en|zh"), QStringLiteral("en"));
+}
+
+// The language type of message 52 for --lang, or -1 for a value that is neither.
+int languageType(const QString &lang)
+{
+    if (lang == QLatin1String("en"))
+        return 0;
+    if (lang == QLatin1String("zh"))
+        return 1;
+    return -1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -168,8 +186,14 @@ int main(int argc, char **argv)
                                   QStringLiteral("dir"));
     QCommandLineOption vinOption(QStringLiteral("vin"), QStringLiteral("VIN the host sends after the start."),
                                  QStringLiteral("text"), QStringLiteral("LSVAU2180N2183294"));
-    parser.addOptions({libraryOption, dataOption, sizeOption, shotOption, quitOption, tourOption, vinOption});
+    const QCommandLineOption langOption = languageOption();
+    parser.addOptions({libraryOption, dataOption, sizeOption, shotOption, quitOption, tourOption, vinOption, langOption});
     parser.process(app);
+    const int language = languageType(parser.value(langOption));
+    if (language < 0) {
+        std::fprintf(stderr, "[host] --lang %s: expected en or zh\n", qPrintable(parser.value(langOption)));
+        return 1;
+    }
 
     const QStringList size = parser.value(sizeOption).split(QLatin1Char('x'));
     const int width = size.value(0).toInt();
@@ -208,6 +232,7 @@ int main(int argc, char **argv)
     printStart(loaded);
     // Let the messages the start sent reach the host's side.
     QCoreApplication::processEvents();
+    headUnit.sendLanguage(language);
     phone.start();
 
     engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));

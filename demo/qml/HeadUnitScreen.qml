@@ -14,17 +14,17 @@ FocusScope {
     objectName: "headUnitScreen"
 
     readonly property var screens: [
-        { name: "guidance", title: "Guidance", app: "Navi", file: "screens/Guidance.qml" },
-        { name: "route", title: "Route", app: "", file: "screens/Route.qml" },
-        { name: "map", title: "Map", app: "", file: "screens/MapState.qml" },
-        { name: "weather", title: "Weather", app: "Weather", file: "screens/Weather.qml" },
-        { name: "cities", title: "Cities", app: "", file: "screens/Cities.qml" },
-        { name: "link", title: "Link", app: "", file: "screens/Link.qml" },
-        { name: "search", title: "Search", app: "", file: "screens/Search.qml" },
-        { name: "places", title: "Places", app: "", file: "screens/Places.qml" },
-        { name: "traffic", title: "Traffic", app: "", file: "screens/Traffic.qml" },
-        { name: "preview", title: "Result", app: "", file: "screens/Preview.qml", home: false },
-        { name: "district", title: "District", app: "", file: "screens/District.qml", home: false }
+        { name: "guidance", title: ["Guidance", "导航引导"], app: "Navi", file: "screens/Guidance.qml" },
+        { name: "route", title: ["Route", "路线"], app: "", file: "screens/Route.qml" },
+        { name: "map", title: ["Map", "地图"], app: "", file: "screens/MapState.qml" },
+        { name: "weather", title: ["Weather", "天气"], app: "Weather", file: "screens/Weather.qml" },
+        { name: "cities", title: ["Cities", "城市"], app: "", file: "screens/Cities.qml" },
+        { name: "link", title: ["Link", "手机互联"], app: "", file: "screens/Link.qml" },
+        { name: "search", title: ["Search", "搜索"], app: "", file: "screens/Search.qml" },
+        { name: "places", title: ["Places", "地点"], app: "", file: "screens/Places.qml" },
+        { name: "traffic", title: ["Traffic", "路况"], app: "", file: "screens/Traffic.qml" },
+        { name: "preview", title: ["Result", "搜索结果"], app: "", file: "screens/Preview.qml", home: false },
+        { name: "district", title: ["District", "区域"], app: "", file: "screens/District.qml", home: false }
     ]
     property string current: "home"
     property var trail: []
@@ -58,6 +58,19 @@ FocusScope {
         current = "home"
     }
     function showPrompt(id) { promptBox.show(id) }
+
+    // The label in the library's language (tavrelControl.bLanguageType: 0 English, any other
+    // value Chinese): every label of a screen is written as unit.tr("English", "中文"). A binding
+    // that calls it reads the language and qsEmptyString, so it is evaluated again whenever the
+    // library emits signalLanguageChanged.
+    function tr(english, chinese) {
+        return (tavrelControl.bLanguageType === 0 ? english : chinese) + tavrelControl.qsEmptyString
+    }
+    // The title of a screen of the table, in the library's language.
+    function title(name) {
+        var i = indexOf(name)
+        return i < 0 ? "" : tr(screens[i].title[0], screens[i].title[1])
+    }
 
     // What the timeline's "invoke" steps do, as a user of these screens would.
     function chooseDestination(name) { screen("route").chooseDestination(name) }
@@ -118,14 +131,14 @@ FocusScope {
                 objectName: "backButton"
                 x: 12; y: 6; height: 52
                 visible: unit.current !== "home"
-                text: "< Back"
+                text: unit.tr("< Back", "< 返回")
                 onClicked: unit.back()
             }
             Caption {
                 x: 200; y: 14
                 font.pixelSize: 30
-                text: unit.current === "home" ? "Phone link" + tavrelControl.qsEmptyString
-                                              : unit.screens[unit.indexOf(unit.current)].title
+                text: unit.current === "home" ? unit.tr("Phone link", "手机互联")
+                                              : unit.title(unit.current)
             }
             Rectangle {
                 x: 960; y: 25
@@ -135,7 +148,8 @@ FocusScope {
             Caption {
                 x: 984; y: 16
                 font.pixelSize: 22
-                text: unit.linkConnected ? "phone connected" : "phone not connected"
+                text: unit.linkConnected ? unit.tr("Phone connected", "手机已连接")
+                                         : unit.tr("Phone not connected", "手机未连接")
             }
         }
 
@@ -155,9 +169,9 @@ FocusScope {
                 model: unit.screens
                 Loader {
                     anchors.fill: parent
-                    source: modelData.file
                     visible: unit.current === modelData.name
-                    onLoaded: item.unit = unit
+                    // The screen gets `unit` before its bindings run, so they may call unit.tr().
+                    Component.onCompleted: setSource(modelData.file, { unit: unit })
                 }
             }
         }

@@ -52,7 +52,7 @@ Item {
                 // As many tiles as there are screens share the row's 1200 pixels.
                 width: Math.min(196, (1200 - 16 * (otherScreens.count - 1)) / Math.max(1, otherScreens.count))
                 color: "#34495e"
-                title: modelData.title
+                title: home.unit.title(modelData.name)
                 key: home.keyOf(modelData.name)
                 onOpened: home.unit.openScreen(modelData.name)
             }

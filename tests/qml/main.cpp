@@ -57,6 +57,8 @@ public slots:
             if (!loaded.control)
                 qFatal("%s", qPrintable(loaded.error));
             m_control = loaded.control;
+            // The screens are tested in English, as the tour runs by default.
+            m_headUnit->sendLanguage(0);
             m_phone->start();
         }
         // Every test file has an engine of its own; they share the one controller and phone.

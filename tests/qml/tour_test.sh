@@ -21,7 +21,7 @@ if grep '^\[phone\]' "$log" | grep -v 'data folder\|timeline played'; then fail 
 # letters OCR takes for digits (O, I, l) read as digits on both sides. City codes are given by
 # their digits (the names are Chinese).
 expected=(
-  "home.png|Phone link|link version 2.4.1|language type 1|Route|Cities|Link|not built|LSVAU2180N2183294"
+  "home.png|Phone link|link version 2.4.1|Route|Cities|Link|not built|LSVAU2180N2183294"
   "link.png|Phone connected|Link version 2.4.1|Installed package 2.4.1|Package 2.5.0 available|1500 KB|VIN LSVAU2180N2183294|saved as link-phone|file present: yes"
   "route.png|To Harbour Tower|Via Maple Bridge|Route found|Route 12 km, 0 h 24 min|Route 3: failed|Route 4: found"
   "guidance.png|850 m|Linden Road|right_up.png|Remaining 12 km|0 h 24 min|Guiding|Elm Street|Maple Bridge"

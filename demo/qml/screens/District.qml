@@ -89,7 +89,7 @@ Item {
         }
     }
     HuButton { x: 1080; y: 68; text: "Find"; onClicked: picker.searchDistricts(districtInput.text) }
-    Caption { id: foundState; objectName: "districtFound"; x: 560; y: 136; font.pixelSize: 22 }
+    Caption { id: foundState; objectName: "districtFound"; x: 560; y: 136 }
     ListView {
         id: found
         objectName: "districtList"

@@ -18,6 +18,25 @@ Item {
             unit.forceActiveFocus()
         }
 
+        // unit.tr() follows the library's language, also when the host changes it (message 52),
+        // and so does every binding that calls it.
+        function test_labelsFollowTheLanguage() {
+            var start = tavrelControl.bLanguageType
+            var label = createTemporaryQmlObject(
+                'import QtQuick 2.15; Text { property Item unit; text: unit ? unit.tr("Weather", "天气") : "" }', root)
+            label.unit = unit
+            headUnit.sendLanguage(0)
+            compare(tavrelControl.bLanguageType, 0)
+            compare(label.text, "Weather")
+            compare(unit.tr("Route", "路线"), "Route")
+            headUnit.sendLanguage(1)
+            compare(label.text, "天气")
+            // Every language type but 0 is Chinese.
+            headUnit.sendLanguage(2)
+            compare(label.text, "天气")
+            headUnit.sendLanguage(start)
+        }
+
         function test_keysOpenAndReturn() {
             compare(unit.current, "home")
             keyClick(Qt.Key_1)
