@@ -388,8 +388,9 @@ TEST_F(MusicPlaybackTest, StatusAnswersPassThePhonesValueAndStayPending)
         tavreltest::processQueued();
         EXPECT_EQ(status.count(), c.statusSignals);
         EXPECT_EQ(none.count(), c.noneSignals);
-        if (c.statusSignals)
+        if (c.statusSignals) {
             EXPECT_EQ(status.at(0).at(0).toInt(), c.value);
+        }
         status.clear();
         none.clear();
         const std::vector<int> left = pending();

@@ -46,22 +46,18 @@ const tavrel::ModelColumn kSearchSongColumns[kSongColumns] = {
     tavrel::textColumn(kSongCover),        tavrel::textColumn(kSongId),           tavrel::textColumn(kSongAlbumId),
 };
 
-// A number word of a record as the 32-bit integer the phone meant: a value beyond the range of
-// one (only possible with 64-bit words) is held at its nearest bound.
-int int32Word(const void *record, int word)
+// A number word of the record `held` holds of `kind`, as the 32-bit integer the phone meant: a
+// value beyond the range of one (only possible with 64-bit words) is held at its nearest bound.
+// 0 without such a record.
+int int32Word(const tavrel::HeldRecord &held, const tavrel::RecordKind &kind, int word)
 {
-    const intptr_t value = q51t_int(record, word);
+    const intptr_t value = q51t_int(held.of(kind), word);
     return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
 }
 
-int songCount(const void *record)
+tavrel::ModelEntries songEntries(const tavrel::HeldRecord &held)
 {
-    return tavrel::recordCount(record, BaiduMusicLib_Tavrel::kSongList);
-}
-
-tavrel::ModelEntries songEntries(const void *record)
-{
-    return tavrel::recordEntries(record, kSongsWord, kSongWords, songCount(record));
+    return tavrel::heldEntries(held, BaiduMusicLib_Tavrel::kSongList, kSongsWord, kSongWords);
 }
 
 // Removes line breaks, tabs and spaces.
@@ -113,13 +109,9 @@ BaiduMusicLib_Tavrel::BaiduMusicLib_Tavrel() : lstSearchKeyword(kKeywordFile)
     pRequestSongListModel = new CListModel(kSongColumns);
 }
 
+// The held records go with their members.
 BaiduMusicLib_Tavrel::~BaiduMusicLib_Tavrel()
 {
-    tavrel::releaseRecord(pSearchMusicRecord);
-    tavrel::releaseRecord(pPlayProgressRecord);
-    tavrel::releaseRecord(pPlayItemRecord);
-    tavrel::releaseRecord(pStatusRecord);
-    tavrel::releaseRecord(pRequestSongListRecord);
     delete pSearchMusicListModel;
     delete pSearchKeywordListModel;
     delete pPlayingMusicListModel;
@@ -152,7 +144,7 @@ BaiduMusicLib_Tavrel::SearchPage BaiduMusicLib_Tavrel::searchPageOf(int pageNum)
 
 void BaiduMusicLib_Tavrel::takeSearchAnswer(const QByteArray &json, SearchPage page)
 {
-    iSearchResultNum = songCount(pSearchMusicRecord);
+    iSearchResultNum = pSearchMusicRecord.count(kSongList);
     if (iSearchResultNum > 0) {
         if (page == SearchPage::First) {
             qsSearchMusicList = compactListText(json);
@@ -174,17 +166,8 @@ void BaiduMusicLib_Tavrel::takeSearchAnswer(const QByteArray &json, SearchPage p
         }
     }
     // A page of 1 or less is a new search; a later page adds its rows after those before.
-    if (page != SearchPage::Later)
-        pSearchMusicListModel->removeAll();
-    const tavrel::ModelEntries songs = songEntries(pSearchMusicRecord);
-    const char *base = static_cast<const char *>(songs.first);
-    for (int i = 0; i < songs.count; ++i) {
-        const void *song = base + static_cast<long>(i) * songs.stride;
-        QStringList cells;
-        for (const tavrel::ModelColumn &column : kSearchSongColumns)
-            cells << tavrel::recordText(song, column.word);
-        tavrel::appendTextRow(pSearchMusicListModel, cells);
-    }
+    tavrel::buildModel(pSearchMusicListModel, songEntries(pSearchMusicRecord), kSearchSongColumns, kSongColumns,
+                       page == SearchPage::Later ? tavrel::ModelFill::Append : tavrel::ModelFill::Replace);
 }
 
 CListModel *BaiduMusicLib_Tavrel::getSearchKeywordListModel()
@@ -195,33 +178,16 @@ CListModel *BaiduMusicLib_Tavrel::getSearchKeywordListModel()
 
 // ---- the list to play ----
 
-namespace {
-
-// Empties `to` and copies every row of `from` into it, cell by cell.
-void copyRows(const CListModel *from, CListModel *to)
-{
-    to->removeAll();
-    const int rows = from->rowCount();
-    for (int row = 0; row < rows; ++row) {
-        QStringList cells;
-        for (int column = 0; column < kSongColumns; ++column)
-            cells << tavrel::modelCell(from, row, column);
-        tavrel::appendTextRow(to, cells);
-    }
-}
-
-} // namespace
-
 QString BaiduMusicLib_Tavrel::playingListFor(int type)
 {
     switch (type) {
     case 0:
-        copyRows(pSearchMusicListModel, pPlayingMusicListModel);
+        tavrel::copyModelRows(pPlayingMusicListModel, pSearchMusicListModel);
         qsPlayingMusicList = qsSearchMusicList;
         break;
     case 1: break;
     default:
-        copyRows(pRequestSongListModel, pPlayingMusicListModel);
+        tavrel::copyModelRows(pPlayingMusicListModel, pRequestSongListModel);
         qsPlayingMusicList = qsRequestSongList;
         break;
     }
@@ -229,20 +195,6 @@ QString BaiduMusicLib_Tavrel::playingListFor(int type)
 }
 
 // ---- recommended songs ----
-
-namespace {
-
-// The name the picture download gives the file of an address: its last segment without its
-// last four characters (a shorter segment whole).
-QString pictureFileName(const QString &url)
-{
-    QString segment = url.mid(url.lastIndexOf(QLatin1Char('/')) + 1);
-    if (segment.size() >= 4)
-        segment.chop(4);
-    return segment;
-}
-
-} // namespace
 
 void BaiduMusicLib_Tavrel::takeSongListAnswer(const QByteArray &json)
 {
@@ -252,7 +204,7 @@ void BaiduMusicLib_Tavrel::takeSongListAnswer(const QByteArray &json)
     static const tavrel::ModelColumn columns[kSongColumns] = {
         kSearchSongColumns[0], kSearchSongColumns[1], kSearchSongColumns[2],
         kSearchSongColumns[3], kSearchSongColumns[4], kSearchSongColumns[5],
-        tavrel::ruleColumn([](const void *song) { return pictureFileName(tavrel::recordText(song, kSongCover)); }),
+        tavrel::imageNameColumn(kSongCover),
         kSearchSongColumns[7], kSearchSongColumns[8],
     };
     tavrel::buildModel(pRequestSongListModel, songEntries(pRequestSongListRecord), columns, kSongColumns);
@@ -261,8 +213,8 @@ void BaiduMusicLib_Tavrel::takeSongListAnswer(const QByteArray &json)
 QStringList BaiduMusicLib_Tavrel::songListCovers() const
 {
     QStringList covers;
-    const int count = songCount(pRequestSongListRecord);
-    const q51t_word_t *songs = q51t_items(pRequestSongListRecord, kSongsWord);
+    const int count = pRequestSongListRecord.count(kSongList);
+    const q51t_word_t *songs = q51t_items(pRequestSongListRecord.of(kSongList), kSongsWord);
     for (int i = 0; i < count; ++i)
         covers << tavrel::recordText(q51t_item(songs, i, kSongWords, count), kSongCover);
     return covers;
@@ -274,20 +226,20 @@ void BaiduMusicLib_Tavrel::takePlayItem()
 {
     // The phone's index wins over the one set when the request was sent: next and previous
     // learn the song this way.
-    iCurIndex = int32Word(pPlayItemRecord, kPlayIndexWord);
-    iDuration = int32Word(pPlayItemRecord, kPlayDurationWord);
+    iCurIndex = int32Word(pPlayItemRecord, kPlayItem, kPlayIndexWord);
+    iDuration = int32Word(pPlayItemRecord, kPlayItem, kPlayDurationWord);
 }
 
 void BaiduMusicLib_Tavrel::takePlayProgress()
 {
-    iCurPosition = int32Word(pPlayProgressRecord, kPositionWord);
+    iCurPosition = int32Word(pPlayProgressRecord, kPlayProgress, kPositionWord);
     setPlayTime(minutesAndSeconds(iCurPosition));
     setPercentage(iDuration == 0 ? 0.0 : static_cast<double>(iCurPosition) / iDuration);
 }
 
 int BaiduMusicLib_Tavrel::playerStatus() const
 {
-    return int32Word(pStatusRecord, kStatusWord);
+    return int32Word(pStatusRecord, kStatus, kStatusWord);
 }
 
 QString BaiduMusicLib_Tavrel::getMusicTitle() const

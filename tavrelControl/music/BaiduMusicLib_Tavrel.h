@@ -33,12 +33,12 @@ public:
     // BaiduMusicLib_Tavrel.cpp): song lists (search results and the recommended list), the play
     // notice, the player status and the play progress.
     static const tavrel::RecordKind kSongList, kPlayItem, kStatus, kPlayProgress;
-    // The members that keep the records.
-    void *&searchMusicRecord() { return pSearchMusicRecord; }
-    void *&requestSongListRecord() { return pRequestSongListRecord; }
-    void *&playItemRecord() { return pPlayItemRecord; }
-    void *&statusRecord() { return pStatusRecord; }
-    void *&playProgressRecord() { return pPlayProgressRecord; }
+    // The members that keep the records, for the answer routes.
+    static tavrel::HeldRecord &searchMusicRecord() { return instance()->pSearchMusicRecord; }
+    static tavrel::HeldRecord &requestSongListRecord() { return instance()->pRequestSongListRecord; }
+    static tavrel::HeldRecord &playItemRecord() { return instance()->pPlayItemRecord; }
+    static tavrel::HeldRecord &statusRecord() { return instance()->pStatusRecord; }
+    static tavrel::HeldRecord &playProgressRecord() { return instance()->pPlayProgressRecord; }
 
     // ---- search ----
     // How a search answer enters what is held, by the page number of the search last requested
@@ -120,11 +120,11 @@ private:
     BaiduMusicLib_Tavrel();
 
     quint8 bPlayBtnStates = 1;
-    void *pSearchMusicRecord = nullptr;
-    void *pPlayProgressRecord = nullptr;
-    void *pPlayItemRecord = nullptr;
-    void *pStatusRecord = nullptr;
-    void *pRequestSongListRecord = nullptr;
+    tavrel::HeldRecord pSearchMusicRecord;        // kind 21
+    tavrel::HeldRecord pPlayProgressRecord;       // kind 25
+    tavrel::HeldRecord pPlayItemRecord;           // kind 22
+    tavrel::HeldRecord pStatusRecord;             // kind 23
+    tavrel::HeldRecord pRequestSongListRecord;    // kind 21
     int iSearchResultNum = 0;
     CListModel *pSearchMusicListModel = nullptr;
     CListModel *pSearchKeywordListModel = nullptr;

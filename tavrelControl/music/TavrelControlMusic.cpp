@@ -40,7 +40,7 @@ constexpr int kSeekStep = 15000;
 // A search answer: empty, unparsable or failed shows no result and keeps what was shown.
 void searchAnswered(const AnswerOutcome &o, SearchPage page)
 {
-    if (o.result != tavrel::RecordKept) {
+    if (!o.succeeded()) {
         emit ctrl()->signal_Baidu_SearchMusicEndNoResult();
         return;
     }
@@ -51,7 +51,7 @@ void searchAnswered(const AnswerOutcome &o, SearchPage page)
 // The play notices of success and failure alike: a failure is told apart by its result code.
 void playItemNoticed(const AnswerOutcome &o)
 {
-    if (o.result != tavrel::RecordKept) {
+    if (!o.succeeded()) {
         emit ctrl()->signal_Baidu_PlayItemFailed();
         return;
     }
@@ -64,7 +64,7 @@ void playItemNoticed(const AnswerOutcome &o)
 // Empty or failed progress notices are ignored.
 void progressNoticed(const AnswerOutcome &o)
 {
-    if (o.result != tavrel::RecordKept)
+    if (!o.succeeded())
         return;
     music()->takePlayProgress();
     emit ctrl()->signal_Baidu_PlayProgressInfoEnd(music()->getPlayTime(), music()->getPercentage());
@@ -75,24 +75,18 @@ void statusAnswered(const AnswerOutcome &o)
 {
     if (o.state == AnswerState::Empty)
         emit ctrl()->signal_MusicStatusNoResult();
-    else if (o.result == tavrel::RecordKept)
+    else if (o.succeeded())
         emit ctrl()->signal_MusicStatusInfoEnd(music()->playerStatus());
 }
 
 // Empty or failed song list answers are ignored.
 void songListAnswered(const AnswerOutcome &o)
 {
-    if (o.result != tavrel::RecordKept)
+    if (!o.succeeded())
         return;
     music()->takeSongListAnswer(o.answer.json);
     emit ctrl()->signal_Baidu_RequestSongListEnd();
 }
-
-void *&searchRecord() { return music()->searchMusicRecord(); }
-void *&songListRecord() { return music()->requestSongListRecord(); }
-void *&playItemRecord() { return music()->playItemRecord(); }
-void *&statusRecord() { return music()->statusRecord(); }
-void *&progressRecord() { return music()->playProgressRecord(); }
 
 // ---- the routes: one row per answer ----
 
@@ -112,25 +106,25 @@ enum MusicRoute {
 
 const AnswerRoute kMusicRoutes[] = {
     {"NIF_Baidu_SearchMusicCB", kSearchLog, Gate::Any, tavrel::FullPrologue, &BaiduMusicLib_Tavrel::kSongList,
-     searchRecord, [](const AnswerOutcome &o) { searchAnswered(o, SearchPage::First); }},
+     BaiduMusicLib_Tavrel::searchMusicRecord, [](const AnswerOutcome &o) { searchAnswered(o, SearchPage::First); }},
     {"NIF_Baidu_SearchMusicCB", kSearchLog, Gate::Any, tavrel::FullPrologue, &BaiduMusicLib_Tavrel::kSongList,
-     searchRecord, [](const AnswerOutcome &o) { searchAnswered(o, SearchPage::NotPaged); }},
+     BaiduMusicLib_Tavrel::searchMusicRecord, [](const AnswerOutcome &o) { searchAnswered(o, SearchPage::NotPaged); }},
     {"NIF_Baidu_SearchMusicCB", kSearchLog, Gate::Any, tavrel::FullPrologue, &BaiduMusicLib_Tavrel::kSongList,
-     searchRecord, [](const AnswerOutcome &o) { searchAnswered(o, SearchPage::Later); }},
+     BaiduMusicLib_Tavrel::searchMusicRecord, [](const AnswerOutcome &o) { searchAnswered(o, SearchPage::Later); }},
     {"NIF_Baidu_PlayItemCB",
      "-----[Tavrel]------NIF_Baidu_PlayItemCB---return reqID is %d, location ID is %d,jsonLength is %d,context %s\n",
-     Gate::Any, tavrel::FullPrologue, &BaiduMusicLib_Tavrel::kPlayItem, playItemRecord, playItemNoticed},
+     Gate::Any, tavrel::FullPrologue, &BaiduMusicLib_Tavrel::kPlayItem, BaiduMusicLib_Tavrel::playItemRecord, playItemNoticed},
     {"NIF_Baidu_ProcessPlugInDataCB",
      "-----[Tavrel]------NIF_Baidu_ProcessPlugInDataCB---return reqID is %d, location ID is %d,jsonLength is "
      "%d,context %s\n",
-     Gate::Any, tavrel::KeepPending, &BaiduMusicLib_Tavrel::kPlayProgress, progressRecord, progressNoticed},
+     Gate::Any, tavrel::KeepPending, &BaiduMusicLib_Tavrel::kPlayProgress, BaiduMusicLib_Tavrel::playProgressRecord, progressNoticed},
     {"NIF_Baidu_StatusCB",
      "-----[Tavrel]------NIF_Baidu_StatusCB---return reqID is %d, location ID is %d,jsonLength is %d,context %s\n",
-     Gate::Any, tavrel::KeepPending, &BaiduMusicLib_Tavrel::kStatus, statusRecord, statusAnswered},
+     Gate::Any, tavrel::KeepPending, &BaiduMusicLib_Tavrel::kStatus, BaiduMusicLib_Tavrel::statusRecord, statusAnswered},
     {"NIF_Baidu_RequestSongListCB",
      "-----[Tavrel]------NIF_Baidu_RequestSongListCB---return reqID is %d, location ID is %d,jsonLength is "
      "%d,context %s\n",
-     Gate::Any, tavrel::FullPrologue, &BaiduMusicLib_Tavrel::kSongList, songListRecord, songListAnswered},
+     Gate::Any, tavrel::FullPrologue, &BaiduMusicLib_Tavrel::kSongList, BaiduMusicLib_Tavrel::requestSongListRecord, songListAnswered},
 };
 
 MusicRoute searchRouteOf(SearchPage page)
