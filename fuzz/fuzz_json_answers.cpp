@@ -1,14 +1,19 @@
 // Every JSON answer the product parses, answered through the stand-in phone: the input is a
 // sequence of steps, each a request of one kind, then its answer (any bytes, or none), then
-// what QML does with the result (reading the models and details, saving and deleting cities).
+// what QML does with the result (reading the models and details, saving and deleting cities,
+// playing a song of a music list).
 //
-// What must hold besides the sanitizers: exactly one end signal per answer; a list model never
+// What must hold besides the sanitizers: exactly one end signal per answer (at most one for the
+// music song list and status, which end silently when they fail); a list model never
 // has more rows than the answer holds items (of any type: an item that is no object is an
 // empty entry); the saved city file always mirrors the saved list line by line and reads back
-// into the same list, and no code in it holds a comma.
+// into the same list, and no code in it holds a comma; the music list played becomes a copy of
+// the list chosen.
 #include <QObject>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "controller/TavrelControl.h"
 #include "FuzzSupport.h"
@@ -23,7 +28,30 @@ struct AnswerKind {
     void (*request)(CTavrelControl *, const QString &text);
     const char *model;      // the model QML reads after the end signal; null: none
     void (*save)(CTavrelControl *, int);   // the QML call that saves a row of that model
+    int endSignals = 1;     // end signals of one answer: exactly 1, or kAtMostOne
+    // The model keeps its rows when an answer fails: its rows are bounded by the items of the
+    // last answer that ended in this success signal (and of those appended after it).
+    const char *keptUntil = nullptr;
+    bool appends = false;   // a successful answer adds its rows to those shown
 };
+constexpr int kAtMostOne = -1;
+
+// Plays row `i` of the search results (i even) or of the recommended songs (i odd), or of the
+// list playing (i a multiple of 3): the list the phone is sent is one JSON text, and the
+// playing list becomes a copy of the chosen one.
+void playFromList(CTavrelControl *c, int i)
+{
+    const int type = i % 3 == 0 ? 1 : (i & 1) ? 2 : 0;
+    c->QML_NIF_Baidu_PlayItem(i, type);
+    if (type == 1)
+        return;
+    const char *source = type == 0 ? "bdmSearchMusicListModel" : "bdmRequestSongListModel";
+    FUZZ_CHECK(fuzzsupport::modelRows("bdmPlayingMusicListModel") == fuzzsupport::modelRows(source),
+               "the playing list is no copy of %s", source);
+    c->QML_Baidu_RequestSongListIcon();
+    c->QML_Baidu_RequestPlayIcon();
+    c->QML_NIF_NET_CancelRequest();
+}
 
 const AnswerKind kKinds[] = {
     {"NIF_WEATHER_RequestWeather", [](CTavrelControl *c, const QString &) { c->QML_NIF_WEATHER_RequestWeather(0); },
@@ -37,10 +65,25 @@ const AnswerKind kKinds[] = {
     {"NIF_WEATHER_RequestSearchCitys",
      [](CTavrelControl *c, const QString &t) { c->QML_NIF_WEATHER_RequestWeatherCitys(t); }, "news_GetCitysListModel",
      [](CTavrelControl *c, int i) { c->QML_WeatherCity_save(i); }},
+    // Music: a first page replaces the results, a later one adds to them; the song list and the
+    // status answers may end silently.
+    {"NIF_Baidu_SearchMusicAsync",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_Baidu_RequestSearchMusic(t, 1, 20); },
+     "bdmSearchMusicListModel", playFromList, 1, "signal_Baidu_SearchMusicEnd"},
+    {"NIF_Baidu_SearchMusicAsync",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_Baidu_RequestSearchMusic(t, 2, 20); },
+     "bdmSearchMusicListModel", playFromList, 1, "signal_Baidu_SearchMusicEnd", true},
+    {"NIF_Baidu_RequestSongList", [](CTavrelControl *c, const QString &) { c->QML_NIF_Baidu_RequestSongList(); },
+     "bdmRequestSongListModel", playFromList, kAtMostOne, "signal_Baidu_RequestSongListEnd"},
+    {"NIF_Baidu_Status", [](CTavrelControl *c, const QString &) { c->QML_NIF_Baidu_Status(); }, nullptr, nullptr,
+     kAtMostOne},
 };
 constexpr int kKindCount = sizeof kKinds / sizeof *kKinds;
 
 int s_endSignals = 0;
+// Success signals of the models that keep their rows, by name, and their models' row bounds.
+std::map<std::string, int> s_successes;
+std::map<std::string, int> s_rowBounds;
 
 void countEndSignals(CTavrelControl *c)
 {
@@ -52,6 +95,14 @@ void countEndSignals(CTavrelControl *c)
     QObject::connect(c, &CTavrelControl::signal_GetHotCitysDataNoRes, count);
     QObject::connect(c, &CTavrelControl::signal_GetCitysDataEnd, count);
     QObject::connect(c, &CTavrelControl::signal_GetCitysDataNoRes, count);
+    QObject::connect(c, &CTavrelControl::signal_Baidu_SearchMusicEnd, count);
+    QObject::connect(c, &CTavrelControl::signal_Baidu_SearchMusicEnd, [] { ++s_successes["signal_Baidu_SearchMusicEnd"]; });
+    QObject::connect(c, &CTavrelControl::signal_Baidu_RequestSongListEnd,
+                     [] { ++s_successes["signal_Baidu_RequestSongListEnd"]; });
+    QObject::connect(c, &CTavrelControl::signal_Baidu_SearchMusicEndNoResult, count);
+    QObject::connect(c, &CTavrelControl::signal_Baidu_RequestSongListEnd, count);
+    QObject::connect(c, &CTavrelControl::signal_MusicStatusInfoEnd, count);
+    QObject::connect(c, &CTavrelControl::signal_MusicStatusNoResult, count);
 }
 
 QString oneLine(QString text)
@@ -100,11 +151,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const int reqID = nifsim::lastRequestId(kind.service);
         FUZZ_CHECK(reqID >= 0, "no request through %s", kind.service);
         const int before = s_endSignals;
+        const int successesBefore = kind.keptUntil ? s_successes[kind.keptUntil] : 0;
         const bool answered = (flags & 1) ? nifsim::answerEmpty(reqID) : nifsim::answer(reqID, answer);
         FUZZ_CHECK(answered, "request %d could not be answered", reqID);
         fuzzsupport::processQueued();
-        FUZZ_CHECK(s_endSignals == before + 1, "%d end signals for one answer through %s", s_endSignals - before,
-                   kind.service);
+        const int ends = s_endSignals - before;
+        FUZZ_CHECK(kind.endSignals == kAtMostOne ? ends <= 1 : ends == kind.endSignals,
+                   "%d end signals for one answer through %s", ends, kind.service);
 
         // What QML reads after the end signal.
         c->QML_updateWeatherDetail();
@@ -115,8 +168,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const int items = (flags & 1) ? 0
                                           : int(std::count(answer.begin(), answer.end(), ',') +
                                                 std::count(answer.begin(), answer.end(), '['));
+            int bound = items;
+            if (kind.keptUntil) {
+                int &kept = s_rowBounds[kind.model];
+                if (s_successes[kind.keptUntil] != successesBefore)
+                    kept = kind.appends ? kept + items : items;
+                bound = kept;
+            }
             const int rows = fuzzsupport::modelRows(kind.model).size();
-            FUZZ_CHECK(rows <= items, "%d rows from an answer of at most %d items", rows, items);
+            FUZZ_CHECK(rows <= bound, "%d rows from an answer of at most %d items", rows, bound);
             kind.save(c, int(int8_t(in.byte())));
         }
         if (flags & 2)
