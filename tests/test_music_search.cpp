@@ -64,6 +64,7 @@ TEST_F(MusicSearchTest, SearchSendsTheKeywordCutBetweenCharactersWithPageAndCoun
         {"three-byte characters", QString(17, QChar(0x5468)), QString(16, QChar(0x5468)).toStdString()},
         {"49 bytes exactly", han49.left(17), QString(han49.left(17)).toStdString()},
         {"empty", QString(), ""},
+        {"a NUL inside ends it", QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"), "ab"},
     };
     nifsim::setResult("NIF_Baidu_SearchMusicAsync", 7);
     for (const Case &c : cases) {

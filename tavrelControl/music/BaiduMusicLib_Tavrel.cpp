@@ -60,16 +60,16 @@ tavrel::ModelEntries songEntries(const tavrel::HeldRecord &held)
     return tavrel::heldEntries(held, BaiduMusicLib_Tavrel::kSongList, kSongsWord, kSongWords);
 }
 
-// Removes line breaks, tabs and spaces.
+// The text of an answer (UTF-8) without its line breaks, tabs and spaces.
 QString withoutBlanks(const QByteArray &json)
 {
-    const QString text = QString::fromUtf8(json);
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text)
+    QString text = QString::fromUtf8(json);
+    QChar *to = text.data();
+    for (const QChar c : qAsConst(text))
         if (c != QLatin1Char('\r') && c != QLatin1Char('\n') && c != QLatin1Char('\t') && c != QLatin1Char(' '))
-            out.append(c);
-    return out;
+            *to++ = c;
+    text.truncate(static_cast<int>(to - text.constData()));
+    return text;
 }
 
 // Where the first array of objects of a text without blanks lies: its "[{" and the first "}]".
