@@ -1,8 +1,29 @@
 #include "core/AnswerRoutes.h"
 
+#include <cstdio>
+
 #include "core/ControllerThread.h"
 
 namespace tavrel {
+
+JsonAnswer arrivedAnswer(void *context, int reqID, const char *json, int len, int flags)
+{
+    JsonAnswer answer;
+    answer.context = context;
+    answer.reqID = reqID;
+    answer.len = len;
+    answer.empty = !json || len <= 0;
+    if (!answer.empty)
+        answer.json = QByteArray(json, len);
+    answer.verdict = decideAtArrival(reqID, answer.empty, flags, &answer.newest);
+    return answer;
+}
+
+void logAnswer(const JsonAnswer &answer, const char *logFormat)
+{
+    if (logFormat)
+        std::printf(logFormat, answer.reqID, answer.newest, answer.len, answer.json.constData());
+}
 
 int arrivalFlags(const AnswerRoute &route)
 {

@@ -11,16 +11,40 @@
 //      copies the text and decides at once whether the answer is current, stale or empty
 //      (erasing its identifier from the pending list);
 //   3. on the controller's thread runAnswer() logs the route's line, applies the gate, lets a
-//      current answer replace the held record (HeldRecord::keep, ParsedRecords.h) and calls
+//      current answer replace the held record (HeldRecord::parse, ParsedRecords.h) and calls
 //      the finish function with the outcome;
 //   4. QML then reads a model property; the feature library builds the rows from the held
 //      record with tavrel::buildModel (ModelColumns.h).
 #pragma once
 
+#include <QByteArray>
+
 #include "core/ParsedRecords.h"
 #include "core/RequestIds.h"
 
 namespace tavrel {
+
+// An answer of the service, copied off the service's buffer, with the verdict of its arrival.
+struct JsonAnswer {
+    void *context = nullptr;
+    int reqID = 0;
+    QByteArray json;        // exactly the `len` bytes the service handed over, NUL-terminated
+    int len = 0;            // the length the service gave, as it gave it (logged by the route's line)
+    bool empty = true;      // null text or a length of 0 (or less)
+    // Decided when the answer arrived: Stale, Empty or Current, and the newest identifier of
+    // that moment (the "location ID" of the route's line).
+    AnswerState verdict = AnswerState::Empty;
+    int newest = 0;
+};
+
+// What a request callback received, copied (never more than `len` bytes), with the verdict
+// decided at once with `flags` (decideAtArrival, RequestIds.h). Called on the service's thread.
+JsonAnswer arrivedAnswer(void *context, int reqID, const char *json, int len, int flags);
+
+// Logs `logFormat` for an answer (a printf format taking reqID, iReqId, len and the JSON text,
+// in that order; iReqId as it was at arrival, the length as the service gave it, the text as
+// copied, "" when there is none). A null format logs nothing.
+void logAnswer(const JsonAnswer &answer, const char *logFormat);
 
 // Which answers a route parses, and which reach its finish function.
 enum class Gate {

@@ -65,7 +65,6 @@ const tavrel::ModelColumn kCityColumns[] = {
     tavrel::textColumn(kCityInfo),
 };
 
-
 // A code is what follows the last comma of a saved line, so a code holding a comma could not
 // be read back: such a city is not saved.
 bool isSavableCode(const QString &code)
