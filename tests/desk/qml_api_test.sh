@@ -79,5 +79,7 @@ printf '# Architecture\n\n| Folder | What it holds |\n|---|---|\n| `tavrelContro
     > "$copy/docs/ARCHITECTURE.md"
 generate --write "$out/ordered.md" >"$out/ordered.log" 2>&1 || { cat "$out/ordered.log"; fail "--write failed on agreeing tables"; }
 order=$(grep '^## ' "$out/ordered.md" | tr '\n' ' ')
-[ "$order" = "## weather ## display ## controller ## session ## navigation " ] || fail "rooms in the order: $order"
+# The rooms the file names come first; the others follow in the library's order (a feature room
+# with a table of its own, such as music, comes after navigation).
+[[ "$order" == "## weather ## display ## controller ## session ## navigation "* ]] || fail "rooms in the order: $order"
 echo "qml api disagreements: ok"
