@@ -1,8 +1,10 @@
 // CTavrelControl: the one controller object through which QML reaches the whole system.
 //
-// The class holds the QML interface of every feature, grouped below by feature. The
-// implementation is split by feature as well: TavrelControl.cpp (construction, language, start),
-// and one TavrelControl<Feature>.cpp per feature with its QML methods and phone-link callbacks.
+// The class holds the QML interface of every feature, grouped below by feature, and the members
+// the designs place on the controller; nothing else. A feature's helpers, buffers and state live
+// in its room (file-local in its source file, or in its state struct). The implementation is
+// split by feature as well: TavrelControl.cpp (construction, language, start), and one
+// TavrelControl<Feature>.cpp per feature with its QML methods and phone-link callbacks.
 #pragma once
 
 #include <QObject>
@@ -23,17 +25,6 @@ class CTavrelImage2;
 class CScreenManager;
 struct _io_conf_inst_t;
 
-// Host messages: the last show type of message 51 and the VIN of message 73.
-extern int iLinkShowFlag;
-extern char acVINID[23];
-
-// Handles one message from the host; called on the host channel's client thread.
-int ClientProcessFunction(int iMsgId, void *pData, int iLen);
-
-// Set by CreateAppControl.
-extern void *loader_data;
-extern void (*loader_callback)(void *, int);
-
 class CTavrelControl : public CAppControl, public CMultileton<CTavrelControl>
 {
     Q_OBJECT
@@ -49,7 +40,8 @@ public:
     void doAction(int action) override;
     void startApp(void (*callback)(void *, int)) override;
 
-    // The display items kept by the controller.
+    // The display items kept by the controller, for the host to paint and for the features that
+    // show on them.
     CTavrelImage *imageViewer() const { return pImageViewer; }
     CTavrelImage2 *imageViewer2() const { return pImageViewer2; }
 
@@ -66,7 +58,6 @@ public:
     QString getEmptyString() { return QString(); }
     void reqChangeLanguage(int iLanguage);
     void changeLanguage(QString qsLanguage);
-    QTranslator *translator() { return &pTranslator; }
 signals:
     void signalLanguageChanged();
 
@@ -150,9 +141,6 @@ public:
     Q_INVOKABLE void QML_Save_Version();
     Q_INVOKABLE void startTavrelupgrade();
     Q_INVOKABLE void closeTavrelupgrade();
-    // The answer of a package check, handed over from its callback.
-    void upgradePkgChecked(bool bHasUpgradePkg, int iProdKind, const QString &upgradeVerNo, int iPkgSize,
-                           bool bIsLocal);
 signals:
     void signal_Ver_CheckUpgradePkgEnd(bool bHasUpgradePkg, int iProdKind, QString upgradeVerNo, int iPkgSize,
                                        bool bIsLocal);
@@ -291,12 +279,6 @@ public:
     Q_INVOKABLE bool QML_getLaneSimpleIndex(int index);
     Q_INVOKABLE bool QML_getLaneMoreRecmdIndex(int index);
     Q_INVOKABLE void QML_GetLaneShow();
-    // A junction view notification: hidden, or shown with the view's copied pixels and texts.
-    // The pixels are taken over as the shown buffer (padded with zeros to a full picture).
-    void updateCrossView(bool bShow, QByteArray &&qbaImage, const QString &qViewName, int iTolDist,
-                         int iRestDist);
-    // Progress of the approach to a junction, 0..256.
-    static int crossViewProgress(int iTolDist, int iRestDist);
 signals:
     void signal_UpdateLaneInfo(bool bHasLane, int iLaneCnt, int iLaneInfo1, int iLaneInfo2, int iLaneInfo3,
                                int iLaneInfo4, int iLaneInfo5, int iLaneInfo6, int iLaneInfo7, int iLaneInfo8,
@@ -307,15 +289,11 @@ signals:
     void signal_ShowCrossView();
     void signal_HideCrossView();
     void signal_EEyeAndWarningNotify(QString qImagePath);
-private:
-    // Pixels of the junction view shown by pImageViewer, owned here so that they stay valid
-    // while shown (the service's buffer is only valid during its callback). Each view brings
-    // its own buffer; pImageViewer is pointed at it as soon as it is kept.
-    QByteArray qbaCrossViewImage;
 
     // ==== navigation stores, search, history and marks ====
     // Reading a model property rebuilds the model from its store (the traffic bar excepted);
     // the notify signals are never emitted here: the end signals tell QML when to read.
+public:
     Q_PROPERTY(QObject *comListModel READ comListModel NOTIFY comListModelChanged)
     Q_PROPERTY(QObject *roadListModel READ roadListModel NOTIFY roadListModelChanged)
     Q_PROPERTY(QObject *srchardListModel READ srchardListModel NOTIFY srchardListModelChanged)
@@ -475,14 +453,11 @@ public:
     Q_INVOKABLE QString QML_getMessageString(uint uiMsgType);
     Q_INVOKABLE int QML_getMessageTime(uint uiMsgType);
     Q_INVOKABLE bool QML_getMessageTouchClearFlag(uint uiMsgType);
-    // Size of each buffer QML_converDistanceToString writes into.
-    static constexpr int kDistanceTextSize = 9;
-    // Writes the distance text and its unit as NUL-terminated ASCII into two buffers of
-    // kDistanceTextSize bytes: "0" "m" up to 0, metres up to 999, km with one decimal up to
-    // 9949, whole km (at most 9999) from there. Nothing is written to a null buffer.
+    // Writes the distance text and its unit as NUL-terminated ASCII into two buffers of 9 bytes
+    // (tavrel::kDistanceTextSize, navigation/DistanceTexts.h): "0" "m" up to 0, metres up to
+    // 999, km with one decimal up to 9949, whole km (at most 9999) from there. Nothing is
+    // written to a null buffer.
     void QML_converDistanceToString(qint32 iDistance, uchar *ucDistance, uchar *ucType);
-    // Number and unit texts of a distance in metres (QML_converDistanceToString as QStrings).
-    void distanceTexts(int iDistance, QString &qsNumber, QString &qsUnit);
     // A text longer than uiStrCount characters keeps its first uiStrCount - 1 and gets "....".
     Q_INVOKABLE QString QML_cutStringForDisplay(QString strSource, uint uiStrCount);
 
@@ -675,12 +650,14 @@ signals:
     void signal_GetHotCitysListModelChanged();
     void signal_GetCitysListModelChanged();
     void signal_GetWeathersListModelChanged();
-private:
-    void addWeatherCity(CListModel *source, int index);
 
 private:
     CTavrelControl();
     void ssplink_start_OK();
+
+    // The package check's notification keeps the reported version in qsUpgradeVerNo.
+    friend void NIF_Ver_CheckUpgradePkgCB(void *context, int bHasUpgradePkg, int iProdKind, char *upgradeVerNo,
+                                          unsigned int iPkgSize, int bIsLocal);
 
     static const char *const system_def_content;
 
