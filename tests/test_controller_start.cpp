@@ -25,6 +25,7 @@
 #include "display/TavrelImage2.h"
 #include "HmiSim.h"
 #include "music/BaiduMusicLib_Tavrel.h"
+#include "music/MusicCallbacks.h"
 #include "navigation/ALLib_Tavrel.h"
 #include "navigation/NaviCallbacks.h"
 #include "news/NewsLib_Tavrel.h"
@@ -106,10 +107,6 @@ const char *const kNotBuiltYet[] = {
     "NIF_XM_PlayRadioOnFailedCallbackPlugIn",
     // ---- news reading ----
     "NIF_NEWS_PlayFinishPlugIn",
-    // ---- music playback ----
-    "NIF_Baidu_PositionPlugIn",
-    "NIF_Baidu_OnPlaySuccessPlugIn",
-    "NIF_Baidu_OnPlayFailPlugIn",
 };
 
 using Callback = void (*)();
@@ -154,6 +151,9 @@ const std::map<std::string, Callback> kBuiltCallbacks = {
     BUILT_CALLBACK(NIF_Ver_CheckUpgradePkgCB),
     BUILT_CALLBACK(NIF_Ver_GetUpgradePkgCB),
     BUILT_CALLBACK(NIF_Ver_DownloadCompleteCB),
+    // ---- music playback ----
+    BUILT_CALLBACK(NIF_Baidu_ProcessPlugInDataCB),
+    BUILT_CALLBACK(NIF_Baidu_PlayItemCB),
 };
 
 #undef BUILT_CALLBACK

@@ -7,12 +7,11 @@
 #include "core/ModelColumns.h"
 #include "core/ModelRows.h"
 #include "core/ParsedRecords.h"
+#include "core/StoredFiles.h"
 #include "hmi/ListModel.h"
 #include "q51tmsg.h"
 
 namespace {
-
-const char kKeywordFile[] = "/var/cache/baidumusicsearchkeywordlist";
 
 // ---- words of the music records: nothing outside this file reads them ----
 
@@ -101,7 +100,7 @@ const tavrel::RecordKind BaiduMusicLib_Tavrel::kStatus = {23, tavrel::StatusRule
 const tavrel::RecordKind BaiduMusicLib_Tavrel::kPlayProgress = {25, tavrel::StatusRule::IntegerCode,
                                                                 kResultCodeWord, tavrel::kNoCount, nullptr};
 
-BaiduMusicLib_Tavrel::BaiduMusicLib_Tavrel() : lstSearchKeyword(kKeywordFile)
+BaiduMusicLib_Tavrel::BaiduMusicLib_Tavrel() : lstSearchKeyword(tavrel::kMusicSearchKeywordFile)
 {
     pSearchMusicListModel = new CListModel(kSongColumns);
     pSearchKeywordListModel = new CListModel(1);
