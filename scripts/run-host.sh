@@ -38,6 +38,11 @@ if [ -z "${TAVREL_ROOT:-}" ]; then
   mkdir -p "$TAVREL_ROOT"
   cp -r "$root/demo/root/." "$TAVREL_ROOT/"
 fi
+# The installation folder's files (translations, icons, pictures), as the build gathered them.
+if [ ! -e "$TAVREL_ROOT/usr/bin/qml_link" ]; then
+  mkdir -p "$TAVREL_ROOT/usr/bin"
+  ln -s "$root/build/headunit/qml_link" "$TAVREL_ROOT/usr/bin/qml_link"
+fi
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   mkdir -m 700 "$scratch/runtime"
   export XDG_RUNTIME_DIR="$scratch/runtime"

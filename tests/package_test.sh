@@ -9,7 +9,8 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAILED: $*"; exit 1; }
 
-# The installation folder's files: the library, the translation, the home screen's icons.
+# The installation folder's files: the library, the translation, the home screen's icons, the
+# pictures.
 expected_files() {
     local dir=$1
     echo "$dir/libtavrelControl.so"
@@ -18,6 +19,8 @@ expected_files() {
         echo "$dir/images/Tavrel/Type_I_Home/I_02_Home/P4Q_icon_${app}_98.png"
         echo "$dir/images/Tavrel/Type_I_Home/I_02_Home/P4Q_icon_${app}_98_p.png"
     done
+    # The pictures the build draws (headunit/artwork), as its list names them.
+    sed "s|^|$dir/|" "$build/headunit/qml_link/artwork.list"
 }
 same_files() {   # what, expected list, actual list
     if [ "$2" != "$3" ]; then
