@@ -1,4 +1,5 @@
-// A phone callback's hand-off of its answer to the controller's thread, beside a bare queued
+// A phone callback's hand-off of its answer to the controller's thread along the answer road
+// (tavrel::postAnswer with a route that parses nothing), beside a bare queued
 // QMetaObject::invokeMethod carrying a copy of the same text; and what the product's log line
 // of an answer costs, printed to standard output as on the head unit.
 #include <QByteArray>
@@ -9,6 +10,7 @@
 
 #include "BenchData.h"
 #include "BenchMain.h"
+#include "core/AnswerRoutes.h"
 #include "core/ControllerThread.h"
 #include "core/RequestIds.h"
 
@@ -19,10 +21,14 @@ constexpr int kBurst = 64;
 
 long g_handled = 0;
 
-void countAnswer(const tavrel::JsonAnswer &answer)
+void countAnswer(const tavrel::AnswerOutcome &outcome)
 {
-    g_handled += answer.json.size();
+    g_handled += outcome.answer.json.size();
 }
+
+// The bytes are the answer, as for an image download: only the hand-over is timed.
+const tavrel::AnswerRoute kBenchRoute = {"BenchCB", nullptr, tavrel::Gate::Any, tavrel::FullPrologue, nullptr,
+                                         nullptr, countAnswer};
 
 struct Anchor {
     Anchor() { tavrel::setControllerThreadAnchor(&object); }
@@ -36,7 +42,7 @@ void handoffProduct(benchmark::State &state)
     const std::string json = tavrelbench::weatherDetailJson();
     for (auto _ : state) {
         for (int i = 0; i < kBurst; ++i)
-            tavrel::postJsonAnswer(nullptr, i, json.data(), static_cast<int>(json.size()), countAnswer);
+            tavrel::postAnswer(kBenchRoute, nullptr, i, json.data(), static_cast<int>(json.size()));
         QCoreApplication::sendPostedEvents();   // as the event loop drains: the whole queue
     }
     state.SetItemsProcessed(state.iterations() * kBurst);
@@ -60,7 +66,7 @@ void handoffFloor(benchmark::State &state)
 }
 BENCHMARK(handoffFloor)->Name("handoff/floor");
 
-// ---- the answer prologue's log line (the whole answer text) against no line ----
+// ---- an answer's arrival and its log line (the whole answer text) against no line ----
 
 template <bool Logged>
 void answerLog(benchmark::State &state)
@@ -74,7 +80,9 @@ void answerLog(benchmark::State &state)
                                 : nullptr;
     for (auto _ : state) {
         answer.reqID = tavrel::takeRequestId();
-        tavrelbench::keep(tavrel::answerPrologue(answer, format));
+        answer.verdict = tavrel::decideAtArrival(answer.reqID, answer.empty, tavrel::FullPrologue, &answer.newest);
+        tavrel::logAnswer(answer, format);
+        tavrelbench::keep(answer.verdict);
     }
 }
 // A fixed number of lines per run: every line of the 404-city answer is some 30 KB of output.

@@ -7,6 +7,12 @@
 //  - timeline.jsonl: one step a line, played in order, each after its own delay;
 //  - the JSON texts and pictures the answers and steps name.
 //
+// This is the engine: it reads the data, follows the calls through the stand-in's call
+// observer, answers them from the answer table, runs the phone's thread and plays the
+// timeline. What a step does is not here: every kind of step is a row that its feature's file
+// under demo/phone/ registers (phone/PhoneEvents.h); the engine finds the row by the step's
+// event name and plays it through the phone::Phone services it gives.
+//
 // Every answer and step runs on the phone's own thread, as the real service calls back on
 // threads of its own. Steps meant for the head unit (screen, shot, invoke, key) are handed to
 // the host through hostStep() on the thread the phone object lives on.
@@ -29,16 +35,16 @@
 #include <condition_variable>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
-#include <vector>
+#include <typeindex>
+#include <unordered_map>
 
-namespace nifsim {
-struct CallInfo;
-}
+#include "phone/PhoneEvents.h"
 
-class ScriptedPhone : public QObject
+class ScriptedPhone : public QObject, public phone::Phone
 {
     Q_OBJECT
     Q_PROPERTY(QString dataDir READ dataDir CONSTANT)
@@ -46,6 +52,11 @@ class ScriptedPhone : public QObject
     Q_PROPERTY(bool timelineRunning READ timelineRunning NOTIFY timelineRunningChanged)
 
 public:
+    using Clock = std::chrono::steady_clock;
+    // Sees every call before the answer table does, on the caller's thread; true when it took
+    // the call (the answer table then leaves it alone).
+    using CallHandler = std::function<bool(const nifsim::CallInfo &call)>;
+
     explicit ScriptedPhone(const QString &dataDir, QObject *parent = nullptr);
     ~ScriptedPhone() override;
 
@@ -63,8 +74,31 @@ public:
     // False (and one reported line) for a step that names no known event.
     Q_INVOKABLE bool play(const QVariantMap &step, int afterMs = 0);
 
-    // The names of the events a step may name, phone and host steps alike.
+    // The names of the events a step may name, phone and host steps alike, sorted.
     static QStringList eventNames();
+
+    // ---- for players of their own (a recorded drive played back through this phone) ----
+
+    // Queues `work` for the phone's thread, at `when` or `afterMs` from now. Work due at the
+    // same time runs in the order it was queued; work queued before start() waits for it.
+    void scheduleAt(Clock::time_point when, std::function<void()> work);
+    void schedule(int afterMs, std::function<void()> work);
+    // Answers request `reqID` with `text` on the phone's thread, `afterMs` from now (a null
+    // array: a null text of length 0). Reported when no request awaits an answer under that
+    // identifier then.
+    void answer(int reqID, const QByteArray &text, int afterMs = 0);
+    // Checks a step and plays it on the phone's thread after its "after" (ms from now); `where`
+    // names it in reports. False (and reported) when it names no known event or lacks a field.
+    bool playStep(const QJsonObject &step, const QString &where);
+    // Set before start(); an empty handler leaves every call to the answer table.
+    void setCallHandler(CallHandler handler) { m_callHandler = std::move(handler); }
+
+    // ---- phone::Phone: the services of the steps ----
+    void report(const QString &line) override;
+    QByteArray readDataFile(const QString &name, bool mustBeJson) override;
+    QString dataPath(const QString &name) const override;
+    void toHost(const QJsonObject &step) override;
+    bool notifyJson(const std::string &name, int reqID, const QByteArray &text) override;
 
 signals:
     void hostStep(const QVariantMap &step);
@@ -72,80 +106,46 @@ signals:
     void problemsChanged();
     void timelineRunningChanged();
 
+protected:
+    std::unique_ptr<FeatureState> &stateSlot(std::type_index type) override;
+    nifsim::Registration registration(const std::string &name) const override;
+
 private:
-    using Clock = std::chrono::steady_clock;
-    struct EventKind;
+    // Which argument of the call chooses an answer's file: text argument `index`, or integer
+    // argument `index` ("by": "#1").
+    struct Selector {
+        bool integer = false;
+        int index = 0;
+        QString written;   // as phone.json gives it, for reports; empty when not given
+    };
     struct Answer {
         QString call;
-        QString kind;                    // "json", "bytes" or "steps"
-        QHash<QString, QByteArray> byKey;   // answer text per first text argument; "*" for any
+        QString where;                      // "phone.json: answer 3 (NIF_x)", for reports
+        QString kind;                       // "json", "bytes" or "steps"
+        Selector by;
+        QHash<QString, QByteArray> byKey;   // answer text per value of the chosen argument; "*" for any
         QJsonArray steps;
-        QString remember;                 // keeps the first text argument under this name
+        QString remember;                   // keeps the first text argument under this name
     };
 
     static void observeCall(const nifsim::CallInfo &call, void *self);
     void onCall(const nifsim::CallInfo &call);
+    void answerFromTable(const Answer &entry, const nifsim::CallInfo &call);
 
     void loadPhoneFile();
     void loadAnswer(const QJsonObject &entry, int index);
-    // The bytes of a data file, or an empty array after reporting what is wrong.
-    QByteArray readDataFile(const QString &name, bool mustBeJson);
+    bool loadSelector(const QJsonObject &entry, Answer &answer);
+    void reportTwiceRegisteredEvents();
 
-    // Queues `work` for the phone's thread, `afterMs` from now.
-    void schedule(int afterMs, std::function<void()> work);
     void run();
 
-    // Checks a step and plays it on the phone's thread; `where` names it in reports.
-    bool playStep(const QJsonObject &step, const QString &where);
-    const EventKind *checkStep(const QJsonObject &step, const QString &where);
-
-    void report(const QString &line);
-
-    // ---- events, played on the phone's thread ----
-    void connectPhone(const QJsonObject &s);
-    void disconnectPhone(const QJsonObject &s);
-    void results(const QJsonObject &s);
-    void records(const QJsonObject &s);
-    void destinations(const QJsonObject &s);
-    void calcFinish(const QJsonObject &s);
-    void routeInfo(const QJsonObject &s);
-    void rerouteStart(const QJsonObject &s);
-    void rerouteEnd(const QJsonObject &s);
-    void guide(const QJsonObject &s);
-    void road(const QJsonObject &s);
-    void lanes(const QJsonObject &s);
-    void junction(const QJsonObject &s);
-    void camera(const QJsonObject &s);
-    void arrive(const QJsonObject &s);
-    void pickName(const QJsonObject &s);
-    void carAngle(const QJsonObject &s);
-    void upgradeCheck(const QJsonObject &s);
-    void upgradeProgress(const QJsonObject &s);
-    void downloadFinished(const QJsonObject &s);
-    void marks(const QJsonObject &s);
-    void markAdd(const QJsonObject &s);
-    void markDelete(const QJsonObject &s);
-    void history(const QJsonObject &s);
-    void historyDelete(const QJsonObject &s);
-    void keywords(const QJsonObject &s);
-    void trafficBar(const QJsonObject &s);
-    void roadBlock(const QJsonObject &s);
-    void hostEvent(const QJsonObject &s);
-    // place search and districts
-    void places(const QJsonObject &s);
-    void placePage(const QJsonObject &s);
-    void kinds(const QJsonObject &s);
-    void cities(const QJsonObject &s);
-    void districts(const QJsonObject &s);
-    void searchDist(const QJsonObject &s);
-    void sendPlaces(int first);
-
-    static const EventKind kEvents[];
+    const phone::EventKind *checkStep(const QJsonObject &step, const QString &where);
 
     const QString m_dataDir;
     int m_delayMs = 150;
     QJsonArray m_startSteps;
     QHash<QString, Answer> m_answers;
+    CallHandler m_callHandler;
     // Texts the calls left for later steps ("remember"), read and written on the caller's thread.
     QHash<QString, QString> m_memory;
 
@@ -157,14 +157,6 @@ private:
     std::atomic<int> m_problems{0};
     bool m_timelineRunning = false;
 
-    // Phone-thread state: the guide points of the route, the junction pictures read so far.
-    QJsonArray m_points;
-    QHash<QString, QByteArray> m_pictures;
-    // Phone-thread state of the place search: the results of the last search and how many of
-    // them have been sent.
-    QJsonArray m_places;
-    int m_placesSent = 0;
-    // Phone-thread state: the user marks and the destination history the phone holds.
-    QJsonArray m_marks;
-    QJsonArray m_history;
+    // The features' own state (phone::Phone::state), on the phone's thread.
+    std::unordered_map<std::type_index, std::unique_ptr<FeatureState>> m_states;
 };

@@ -9,10 +9,33 @@
 #include <gtest/gtest.h>
 
 #include "controller/TavrelControl.h"
+#include "core/AnswerRoutes.h"
+#include "core/ControllerThread.h"
 #include "NifTestSupport.h"
 #include "TestSupport.h"
 
 namespace tavreltest {
+
+// The arrival and hand-over of an answer as the answer road makes them (tavrel::postAnswer),
+// with a handler of the test's own instead of a route: the answer is copied and judged now,
+// with `flags`, and `handler` gets it on the controller's thread.
+inline void postJsonAnswer(void *context, int reqID, const char *json, int len,
+                           void (*handler)(const tavrel::JsonAnswer &), int flags = tavrel::FullPrologue)
+{
+    const tavrel::JsonAnswer answer = tavrel::arrivedAnswer(context, reqID, json, len, flags);
+    tavrel::onControllerThread([answer, handler] { handler(answer); });
+}
+
+// An answer's arrival judged now rather than when it came, then its line logged: what the road
+// does for one answer, in one step. Returns the verdict.
+inline tavrel::AnswerState answerPrologue(const tavrel::JsonAnswer &answer, const char *logFormat,
+                                          int flags = tavrel::FullPrologue)
+{
+    tavrel::JsonAnswer now = answer;
+    now.verdict = tavrel::decideAtArrival(answer.reqID, answer.empty, flags, &now.newest);
+    tavrel::logAnswer(now, logFormat);
+    return now.verdict;
+}
 
 class ControllerTest : public ::testing::Test
 {

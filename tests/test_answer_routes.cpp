@@ -14,10 +14,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "controller/TavrelControl.h"
 #include "ControllerTest.h"
+#include "core/AnswerRoutes.h"
+#include "core/ImageFiles.h"
 #include "core/ModelColumns.h"
 #include "core/ModelRows.h"
 #include "core/ParsedRecords.h"
@@ -293,12 +296,16 @@ public:
         return list;
     }
 
-    // Hands the record to the stand-in for the next parse of `kind`.
-    void script(int kind)
+    // Hands the record to the stand-in for the next parse of `kind`; returns it.
+    const void *script(int kind)
     {
         s_blocks[m_words] = std::move(m_blocks);
         q51tsim::scriptRecord(kind, m_words, release);
+        return m_words;
     }
+
+    // Whether a record scripted so far has not been released yet.
+    static bool live(const void *record) { return s_blocks.count(const_cast<void *>(record)) != 0; }
 
 private:
     void *block(std::size_t bytes)
@@ -417,22 +424,30 @@ TEST_F(AnswerRoutesTest, StatusRulesReadTheirResultCode)
     struct Row {
         const char *text;   // word 0, null for none
         intptr_t integer;   // word 1
-        int none, minusOneText, nonZeroText, integerCode;
+        int none, minusOneText, exactMinusOneText, nonZeroText, integerCode;
     };
     const Row rows[] = {
-        {"0", 0, 0, 0, 0, 0},
-        {"-1", 0, 0, -2, -1, 0},
-        {"-2", 0, 0, 0, -1, 0},
-        {"3", 0, 0, 0, -1, 0},
-        {nullptr, 0, 0, 0, 0, 0},
-        {"0", 7, 0, 0, 0, -1},
-        {"0", -1, 0, 0, 0, -1},
+        {"0", 0, 0, 0, 0, 0, 0},
+        {"-1", 0, 0, -2, -2, -1, 0},
+        {"-2", 0, 0, 0, 0, -1, 0},
+        {"3", 0, 0, 0, 0, -1, 0},
+        // Texts that read as -1 without being "-1".
+        {"-1x", 0, 0, -2, 0, -1, 0},
+        {" -1", 0, 0, -2, 0, -1, 0},
+        {"-01", 0, 0, -2, 0, -1, 0},
+        {"-1 ", 0, 0, -2, 0, -1, 0},
+        {"", 0, 0, 0, 0, 0, 0},
+        {nullptr, 0, 0, 0, 0, 0, 0},
+        {"0", 7, 0, 0, 0, 0, -1},
+        {"0", -1, 0, 0, 0, 0, -1},
     };
     for (const Row &r : rows) {
-        SCOPED_TRACE(std::string(r.text ? r.text : "no text") + ", " + std::to_string(r.integer));
+        SCOPED_TRACE(std::string(r.text ? "\"" + std::string(r.text) + "\"" : "no text") + ", " +
+                     std::to_string(r.integer));
         q51t_word_t words[2] = {reinterpret_cast<q51t_word_t>(r.text), static_cast<q51t_word_t>(r.integer)};
         EXPECT_EQ(tavrel::recordStatus(words, tavrel::StatusRule::None, 0), r.none);
         EXPECT_EQ(tavrel::recordStatus(words, tavrel::StatusRule::MinusOneText, 0), r.minusOneText);
+        EXPECT_EQ(tavrel::recordStatus(words, tavrel::StatusRule::ExactMinusOneText, 0), r.exactMinusOneText);
         EXPECT_EQ(tavrel::recordStatus(words, tavrel::StatusRule::NonZeroText, 0), r.nonZeroText);
         EXPECT_EQ(tavrel::recordStatus(words, tavrel::StatusRule::IntegerCode, 1), r.integerCode);
     }
@@ -462,6 +477,274 @@ TEST_F(AnswerRoutesTest, ColumnTableBuildsOneRowPerCountedEntry)
     tavrel::buildModel(&model, tavrel::recordEntries(record, 1, 2, 2), columns, 3);
     tavrel::buildModel(&model, tavrel::recordEntries(nullptr, 1, 2, 2), columns, 3);
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+// ---- the lanes of the road, on routes of their own ----
+
+// Two kinds that share one member, as a catalogue list and an on-demand answer do: a list kind
+// (status text word 1, count word 3, entries word 4 of one word each) and a kind without status
+// or count. Kind 12's list reads its status by the exact "-1" rule.
+const tavrel::RecordKind kListKind = {5, tavrel::StatusRule::NonZeroText, 1, 3, nullptr};
+const tavrel::RecordKind kPlainKind = {6002, tavrel::StatusRule::None, 0, tavrel::kNoCount, nullptr};
+const tavrel::RecordKind kExactKind = {12, tavrel::StatusRule::ExactMinusOneText, 1, 3, nullptr};
+
+tavrel::HeldRecord g_shared;
+tavrel::HeldRecord &sharedRecord() { return g_shared; }
+
+// What the finish function of a test route saw.
+struct Finished {
+    tavrel::Parse parse;
+    int result, count;
+    bool statusFailed;
+};
+std::vector<Finished> g_finished;
+void recordFinish(const tavrel::AnswerOutcome &o)
+{
+    g_finished.push_back({o.parse, o.result, o.count, o.statusFailed()});
+}
+
+// A list record of `kind` with `count` entries named "<tag><i>" and status `status`.
+const void *scriptList(int kind, const char *status, int count, const std::string &tag)
+{
+    HandRecord r(5);
+    r.text(1, status);
+    r.integer(3, count);
+    q51t_word_t *list = r.entries(4, count, 1);
+    for (int i = 0; i < count; ++i)
+        r.text(list + i, 0, tag + std::to_string(i));
+    return r.script(kind);
+}
+
+// The record member holds a record of `kind` (for a list kind, two entries), or none.
+void holdBefore(const tavrel::RecordKind *kind)
+{
+    g_shared.release();
+    if (!kind)
+        return;
+    if (kind->countWord == tavrel::kNoCount) {
+        HandRecord r(3);
+        r.text(2, "on demand");
+        r.script(kind->kind);
+    } else {
+        scriptList(kind->kind, "0", 2, "old");
+    }
+    ASSERT_TRUE(g_shared.parse("{}", *kind));
+}
+
+class AnswerLanesTest : public AnswerRoutesTest
+{
+protected:
+    void SetUp() override
+    {
+        AnswerRoutesTest::SetUp();
+        g_finished.clear();
+        g_shared.release();
+    }
+    void TearDown() override { g_shared.release(); }
+};
+
+enum class Arrival { Fresh, Stale, Empty, Unparsable };
+
+struct LaneCase {
+    const char *name;
+    tavrel::Gate gate;
+    const tavrel::RecordKind *kind;     // the route's kind
+    const tavrel::RecordKind *before;   // kind of the record held before (two entries), or none
+    Arrival arrival;
+    const char *status;                 // status text of a fresh record (three entries)
+    // Expected: whether finish runs, and what it learns; whether the fresh record is held then.
+    bool finished;
+    tavrel::Parse parse;
+    int result, count;
+    bool statusFailed, freshHeld;
+};
+
+TEST_F(AnswerLanesTest, GatesParseAndOutcomeOfARoute)
+{
+    using tavrel::Gate;
+    using tavrel::Parse;
+    const LaneCase cases[] = {
+        {"data gate: a current answer with data is parsed and finished", Gate::CurrentAndData, &kListKind, nullptr,
+         Arrival::Fresh, "0", true, Parse::Kept, 0, 3, false, true},
+        {"data gate: a stale answer is neither parsed nor finished", Gate::CurrentAndData, &kListKind, &kListKind,
+         Arrival::Stale, "0", false, Parse::NotRun, 0, 0, false, false},
+        {"data gate: an empty answer is neither parsed nor finished", Gate::CurrentAndData, &kListKind, &kListKind,
+         Arrival::Empty, "0", false, Parse::NotRun, 0, 0, false, false},
+        {"current gate: an empty answer is finished unparsed, with the held count", Gate::Current, &kListKind,
+         &kListKind, Arrival::Empty, "0", true, Parse::NotRun, -2, 2, false, false},
+        {"a stale answer finished unparsed counts the held record", Gate::CurrentWithText, &kListKind, &kListKind,
+         Arrival::Stale, "0", true, Parse::NotRun, -2, 2, false, false},
+        {"a text that does not parse keeps the record before and its count", Gate::CurrentAndData, &kListKind,
+         &kListKind, Arrival::Unparsable, "0", true, Parse::Failed, -1, 2, false, false},
+        {"a failed status keeps the new record and counts it", Gate::CurrentAndData, &kListKind, &kListKind,
+         Arrival::Fresh, "2", true, Parse::Kept, -1, 3, true, true},
+        {"nothing held: a text that does not parse counts 0", Gate::CurrentAndData, &kListKind, nullptr,
+         Arrival::Unparsable, "0", true, Parse::Failed, -1, 0, false, false},
+        {"a record of the member's other kind counts as none", Gate::CurrentAndData, &kListKind, &kPlainKind,
+         Arrival::Unparsable, "0", true, Parse::Failed, -1, 0, false, false},
+        {"the member takes the other kind, which has no count", Gate::Current, &kPlainKind, &kListKind,
+         Arrival::Fresh, "0", true, Parse::Kept, 0, 0, false, true},
+        {"exact rule: \"-1\" is a failed status of -2", Gate::CurrentAndData, &kExactKind, nullptr, Arrival::Fresh,
+         "-1", true, Parse::Kept, -2, 3, true, true},
+    };
+    for (const LaneCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        holdBefore(c.before);
+        const void *before = c.before ? g_shared.of(*c.before) : nullptr;
+        // Every arrival but the unparsable one finds a record ready for the parse, so that a parse
+        // that should not run would show as a replaced record.
+        const void *fresh = c.arrival == Arrival::Unparsable ? nullptr : scriptList(c.kind->kind, c.status, 3, "new");
+        const tavrel::AnswerRoute route = {"TestCB", nullptr, c.gate, tavrel::FullPrologue, c.kind, sharedRecord,
+                                           recordFinish};
+        const int reqID = tavrel::takeRequestId();
+        if (c.arrival == Arrival::Stale)
+            tavrel::takeRequestId(tavrel::Answer::NotExpected);
+        const std::string json = c.arrival == Arrival::Unparsable ? "{\"result\":" : "{}";
+        const bool empty = c.arrival == Arrival::Empty;
+        std::thread service([&] {
+            tavrel::postAnswer(route, nullptr, reqID, empty ? nullptr : json.c_str(), empty ? 0 : int(json.size()));
+        });
+        service.join();
+        tavreltest::processQueued();
+
+        ASSERT_EQ(g_finished.size(), c.finished ? 1u : 0u);
+        if (c.finished) {
+            const Finished &f = g_finished.front();
+            EXPECT_EQ(f.parse, c.parse);
+            EXPECT_EQ(f.result, c.result);
+            EXPECT_EQ(f.count, c.count);
+            EXPECT_EQ(f.statusFailed, c.statusFailed);
+        }
+        const void *held = g_shared.of(*c.kind);
+        if (c.freshHeld) {
+            EXPECT_EQ(held, fresh);
+            // The record it replaced is released at once.
+            EXPECT_TRUE(!before || !HandRecord::live(before));
+        } else {
+            EXPECT_TRUE(c.before ? g_shared.of(*c.before) == before : !g_shared.kind());
+            EXPECT_TRUE(!before || HandRecord::live(before));
+        }
+        {
+            std::lock_guard<std::mutex> lock(tavrel::pendingListMutex());
+            EXPECT_EQ(std::count(vecReqID.begin(), vecReqID.end(), reqID), 0);
+        }
+        q51tsim::resetScript();
+        g_finished.clear();
+    }
+}
+
+// A member holding one of two kinds: a reader of one kind sees only a record of that kind.
+TEST_F(AnswerLanesTest, AReaderOfAMemberSeesOnlyTheKindItHolds)
+{
+    const tavrel::ModelColumn names[] = {tavrel::textColumn(0)};
+    CListModel model(1);
+
+    holdBefore(&kPlainKind);
+    EXPECT_EQ(g_shared.kind(), &kPlainKind);
+    EXPECT_EQ(tavrel::recordText(g_shared.of(kPlainKind), 2), QStringLiteral("on demand"));
+    // The list reader: no record, no entries, no status text.
+    EXPECT_EQ(g_shared.of(kListKind), nullptr);
+    EXPECT_EQ(g_shared.count(kListKind), 0);
+    tavrel::buildModel(&model, tavrel::heldEntries(g_shared, kListKind, 4, 1), names, 1);
+    EXPECT_EQ(model.rowCount(), 0);
+
+    holdBefore(&kListKind);
+    EXPECT_EQ(g_shared.of(kPlainKind), nullptr);
+    tavrel::buildModel(&model, tavrel::heldEntries(g_shared, kListKind, 4, 1), names, 1);
+    EXPECT_EQ(tavreltest::modelRows(&model, "|"), (QStringList{"old0", "old1"}));
+
+    // Released: nothing of either kind.
+    const void *record = g_shared.of(kListKind);
+    g_shared.release();
+    EXPECT_FALSE(HandRecord::live(record));
+    EXPECT_EQ(g_shared.kind(), nullptr);
+    EXPECT_EQ(g_shared.of(kListKind), nullptr);
+}
+
+// A further page follows the rows shown, in one call; the replacing form starts over.
+TEST_F(AnswerLanesTest, AnAppendedPageFollowsTheRowsShown)
+{
+    const char *const names[] = {"a", "b", "c"};
+    q51t_word_t words[3];
+    for (int i = 0; i < 3; ++i)
+        words[i] = reinterpret_cast<q51t_word_t>(names[i]);
+    const q51t_word_t record[2] = {3, reinterpret_cast<q51t_word_t>(words)};
+    const tavrel::ModelColumn columns[] = {tavrel::textColumn(0)};
+    CListModel model(1);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+
+    tavrel::buildModel(&model, tavrel::recordEntries(record, 1, 1, 2), columns, 1);
+    tavrel::buildModel(&model, tavrel::recordEntries(record, 1, 1, 3), columns, 1, tavrel::ModelFill::Append);
+    EXPECT_EQ(tavreltest::modelRows(&model, "|"), (QStringList{"a", "b", "a", "b", "c"}));
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(inserted.count(), 5);
+    // An appended page of nothing leaves the rows; the replacing form shows its entries only.
+    tavrel::buildModel(&model, tavrel::recordEntries(nullptr, 1, 1, 3), columns, 1, tavrel::ModelFill::Append);
+    EXPECT_EQ(model.rowCount(), 5);
+    tavrel::buildModel(&model, tavrel::recordEntries(record, 1, 1, 1), {tavrel::textColumn(0)});
+    EXPECT_EQ(tavreltest::modelRows(&model, "|"), QStringList{"a"});
+}
+
+// A picture column shows the name the download stores the picture under.
+TEST_F(AnswerLanesTest, APictureColumnShowsTheSavedFileName)
+{
+    struct Case {
+        const char *url;
+        const char *name;
+    };
+    const Case cases[] = {
+        {"http://host/a/b/cover_small.jpg", "cover_small"},
+        {"http://host/a/abcd", ""},   // a last segment of four characters
+        {"http://host/a/abc", "abc"},
+        {"coverjpg1", "cover"},       // no "/": the whole URL loses its last four characters
+        {"http://host/新闻图片.png", "新闻图片"},
+        {"", ""},
+    };
+    CListModel model(1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.url);
+        const q51t_word_t entry[1] = {reinterpret_cast<q51t_word_t>(c.url)};
+        tavrel::buildModel(&model, tavrel::structEntries(entry, 1), {tavrel::imageNameColumn(0)});
+        EXPECT_EQ(tavrel::modelCell(&model, 0, 0), QString::fromUtf8(c.name));
+        EXPECT_EQ(tavrel::imageFilePath(QString::fromUtf8(c.url)), tavrel::imageFolder() + QString::fromUtf8(c.name));
+    }
+
+    // The name the download answers with is the cell's.
+    QSignalSpy saved(s_control, &CTavrelControl::signal_ImageSaveFinished);
+    s_control->QML_NIF_NET_GetImage(QStringLiteral("http://host/a/b/cover_small.jpg"), 31);
+    ASSERT_TRUE(nifsim::answer(nifsim::lastRequestId("NIF_NEWS_GetImage"), "IMG"));
+    tavreltest::processQueued();
+    ASSERT_EQ(saved.count(), 1);
+    EXPECT_EQ(saved.at(0).at(1).toString(), tavrel::imageFolder() + QStringLiteral("cover_small"));
+    s_control->QML_NIF_NET_DeleteImage();
+
+    // A name too long for the head unit's path buffer keeps what fits after "/tmp/", whole
+    // characters only.
+    const QString longName = tavrel::imageFileName("http://host/" + QString(300, QChar(0x4E2D)) + ".jpg");
+    EXPECT_EQ(longName, QString(tavrel::kImageNameMaxBytes / 3, QChar(0x4E2D)));
+}
+
+// One model's rows copied into another, cell by cell, whatever the target held.
+TEST_F(AnswerLanesTest, CopiedRowsMatchTheSourceRowForRow)
+{
+    CListModel source(3), target(3);
+    tavrel::appendTextRow(&source, {"title", "", "artist"});
+    tavrel::appendTextRow(&source, {"only one cell"});
+    tavrel::appendTextRow(&target, {"old", "row", "here"});
+
+    tavrel::copyModelRows(&target, &source);
+    EXPECT_EQ(tavreltest::modelRows(&target, "|"), tavreltest::modelRows(&source, "|"));
+    EXPECT_EQ(target.getIndexColunm(target.index(1, 0)), 1);
+    // Onto itself, or from nothing: left as it is.
+    tavrel::copyModelRows(&source, &source);
+    EXPECT_EQ(source.rowCount(), 2);
+    tavrel::copyModelRows(&target, nullptr);
+    EXPECT_EQ(target.rowCount(), 2);
+    // An empty source empties the target.
+    CListModel none(3);
+    tavrel::copyModelRows(&target, &none);
+    EXPECT_EQ(target.rowCount(), 0);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ControllerTest.h"
+#include "core/AnswerRoutes.h"
 #include "core/RequestIds.h"
 #include "NifSim.h"
 #include "TestSupport.h"
@@ -36,7 +37,7 @@ void keepAnswer(const JsonAnswer &answer)
 // Runs the prologue and returns what it printed.
 std::string prologueLog(const JsonAnswer &answer, AnswerState &state, int flags = tavrel::FullPrologue)
 {
-    return tavreltest::printedBy([&] { state = tavrel::answerPrologue(answer, kLogFormat, flags); });
+    return tavreltest::printedBy([&] { state = tavreltest::answerPrologue(answer, kLogFormat, flags); });
 }
 
 class RequestIdsTest : public tavreltest::ControllerTest
@@ -54,7 +55,7 @@ protected:
     static JsonAnswer handOver(int reqID, const char *json, int len)
     {
         static int context;
-        std::thread service([=] { tavrel::postJsonAnswer(&context, reqID, json, len, keepAnswer); });
+        std::thread service([=] { tavreltest::postJsonAnswer(&context, reqID, json, len, keepAnswer); });
         service.join();
         EXPECT_TRUE(tavreltest::waitUntil([] { return !g_received.empty(); }));
         EXPECT_EQ(g_handlerThread, s_control->thread());
@@ -125,7 +126,7 @@ TEST_F(RequestIdsTest, PrologueLogsTheAnswerAsTheServiceGaveIt)
 
     // Without a format nothing is logged, and the prologue still does its work.
     vecReqID = {id};
-    EXPECT_EQ(tavreltest::printedBy([&] { state = tavrel::answerPrologue(text, nullptr); }), "");
+    EXPECT_EQ(tavreltest::printedBy([&] { state = tavreltest::answerPrologue(text, nullptr); }), "");
     EXPECT_EQ(state, AnswerState::Current);
     EXPECT_TRUE(vecReqID.empty());
 }

@@ -37,6 +37,10 @@ struct Registration {
 };
 std::vector<Registration> registrations();
 void clearRegistrations();
+// Registers `callback` under `name` as the service's registration function of that name would,
+// without logging a call: for tests of tools that fire notifications (the scripted phone's
+// steps) under names the product does not register yet.
+void addRegistration(const std::string &name, void *context, void (*callback)());
 void (*registeredCallback(const std::string &name))();
 
 // Calls the callback registered under `name` with `args` on the calling thread.
@@ -60,6 +64,14 @@ bool fireFromThread(const std::string &name, Args... args)
     t.join();
     return fired;
 }
+
+// Calls the JSON notification registered under `name` (a callback of the request answers'
+// shape, callback(context, reqID, json, len)) with its registration's context, `reqID` and
+// the `len` bytes of `json`, on the calling thread. As with an answer, the text lives in a
+// buffer of the service that is released once the callback returns; a null or empty `json`
+// arrives as a null text of length 0, as an empty answer does. Returns false when nothing is
+// registered under that name.
+bool notifyJson(const std::string &name, int reqID, const char *json, std::size_t len);
 
 // ---- requests with a JSON answer ----
 // Identifier of the newest request made through `fn`, or -1.

@@ -46,6 +46,17 @@ std::string quoted(const char *bytes, std::size_t len)
     return out;
 }
 
+// Calls a callback of the JSON shape as the service does: the text lives in a buffer of the
+// service that is gone once the callback returns. No text (null or empty) arrives as a null
+// text of length 0.
+void callJson(NIF_JsonCB callback, void *context, int reqID, const char *json, std::size_t len)
+{
+    if (!json)
+        len = 0;
+    std::vector<char> buffer(json, json + len);
+    callback(context, reqID, len > 0 ? buffer.data() : nullptr, static_cast<int>(len));
+}
+
 bool deliver(int reqID, const char *json, std::size_t len)
 {
     PendingRequest req{};
@@ -61,9 +72,7 @@ bool deliver(int reqID, const char *json, std::size_t len)
         req = *it;
         s.requests.erase(it);
     }
-    // The answer lives in a buffer of the service that is gone once the callback returns.
-    std::vector<char> buffer(json, json + len);
-    req.callback(req.context, reqID, json ? buffer.data() : nullptr, static_cast<int>(len));
+    callJson(req.callback, req.context, reqID, json, len);
     return true;
 }
 
@@ -236,6 +245,13 @@ void clearRegistrations()
     s.registrations.clear();
 }
 
+void addRegistration(const std::string &name, void *context, void (*callback)())
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.registrations.push_back({name, context, callback});
+}
+
 void (*registeredCallback(const std::string &name))()
 {
     State &s = state();
@@ -282,6 +298,26 @@ bool answerFromThread(int reqID, const std::string &json)
 bool answerEmpty(int reqID)
 {
     return deliver(reqID, nullptr, 0);
+}
+
+bool notifyJson(const std::string &name, int reqID, const char *json, std::size_t len)
+{
+    Registration found{};
+    {
+        State &s = state();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        // The newest registration under a name wins, as a repeated registration replaces the old.
+        for (auto it = s.registrations.rbegin(); it != s.registrations.rend(); ++it) {
+            if (it->name == name) {
+                found = *it;
+                break;
+            }
+        }
+    }
+    if (!found.callback)
+        return false;
+    callJson(reinterpret_cast<NIF_JsonCB>(found.callback), found.context, reqID, json, len);
+    return true;
 }
 
 void setCallObserver(void (*observer)(const CallInfo &call, void *data), void *data)

@@ -1,8 +1,29 @@
 #include "core/AnswerRoutes.h"
 
+#include <cstdio>
+
 #include "core/ControllerThread.h"
 
 namespace tavrel {
+
+JsonAnswer arrivedAnswer(void *context, int reqID, const char *json, int len, int flags)
+{
+    JsonAnswer answer;
+    answer.context = context;
+    answer.reqID = reqID;
+    answer.len = len;
+    answer.empty = !json || len <= 0;
+    if (!answer.empty)
+        answer.json = QByteArray(json, len);
+    answer.verdict = decideAtArrival(reqID, answer.empty, flags, &answer.newest);
+    return answer;
+}
+
+void logAnswer(const JsonAnswer &answer, const char *logFormat)
+{
+    if (logFormat)
+        std::printf(logFormat, answer.reqID, answer.newest, answer.len, answer.json.constData());
+}
 
 int arrivalFlags(const AnswerRoute &route)
 {
@@ -16,17 +37,36 @@ void postAnswer(const AnswerRoute &route, void *context, int reqID, const char *
     onControllerThread([row, answer] { runAnswer(*row, answer); });
 }
 
+namespace {
+
+// Whether the gate drops an answer before it is parsed or finished.
+bool dropped(Gate gate, AnswerState state)
+{
+    switch (gate) {
+    case Gate::Current: return state == AnswerState::Stale;
+    case Gate::CurrentAndData: return state != AnswerState::Current;
+    case Gate::CurrentWithText:
+    case Gate::Any: break;
+    }
+    return false;
+}
+
+} // namespace
+
 void runAnswer(const AnswerRoute &route, const JsonAnswer &answer)
 {
     logAnswer(answer, route.logLine);
-    AnswerOutcome outcome{answer, answer.verdict, -2, 0};
-    if (outcome.state == AnswerState::Stale && route.gate == Gate::Current)
+    AnswerOutcome outcome{answer, answer.verdict, -2, 0, Parse::NotRun};
+    if (dropped(route.gate, outcome.state))
         return;
-    if (outcome.state == AnswerState::Current && route.kind) {
-        void *&held = route.record();
-        outcome.result = keepParsedRecord(answer.json.constData(), *route.kind, held);
-        if (outcome.result != ParseFailed)
-            outcome.count = recordCount(held, *route.kind);
+    if (route.kind && route.record) {
+        HeldRecord &held = route.record();
+        if (outcome.state == AnswerState::Current) {
+            const bool kept = held.parse(answer.json.constData(), *route.kind);
+            outcome.parse = kept ? Parse::Kept : Parse::Failed;
+            outcome.result = kept ? held.status() : ParseFailed;
+        }
+        outcome.count = held.count(*route.kind);
     }
     route.finish(outcome);
 }

@@ -1,5 +1,7 @@
 #include "core/ModelColumns.h"
 
+#include "core/ImageFiles.h"
+#include "core/ParsedRecords.h"
 #include "hmi/ListModel.h"
 #include "q51tmsg.h"
 
@@ -13,6 +15,11 @@ ModelEntries recordEntries(const void *record, int itemsWord, int itemWords, int
     return {items, count, static_cast<int>(itemWords * sizeof(q51t_word_t))};
 }
 
+ModelEntries heldEntries(const HeldRecord &held, const RecordKind &kind, int itemsWord, int itemWords)
+{
+    return recordEntries(held.of(kind), itemsWord, itemWords, held.count(kind));
+}
+
 namespace {
 
 QString cellText(const ModelColumn &column, const void *entry)
@@ -20,6 +27,7 @@ QString cellText(const ModelColumn &column, const void *entry)
     switch (column.format) {
     case CellFormat::Text: return QString::fromUtf8(q51t_text(entry, column.word));
     case CellFormat::Decimal: return QString::number(static_cast<qlonglong>(q51t_int(entry, column.word)));
+    case CellFormat::ImageName: return imageFileName(QString::fromUtf8(q51t_text(entry, column.word)));
     case CellFormat::Rule: return column.rule ? column.rule(entry) : QString();
     }
     return QString();
@@ -27,11 +35,13 @@ QString cellText(const ModelColumn &column, const void *entry)
 
 } // namespace
 
-void buildModel(CListModel *model, const ModelEntries &entries, const ModelColumn *columns, int columnCount)
+void buildModel(CListModel *model, const ModelEntries &entries, const ModelColumn *columns, int columnCount,
+                ModelFill fill)
 {
     if (!model)
         return;
-    model->removeAll();
+    if (fill == ModelFill::Replace)
+        model->removeAll();
     if (!entries.first)
         return;
     const char *base = static_cast<const char *>(entries.first);
@@ -46,9 +56,10 @@ void buildModel(CListModel *model, const ModelEntries &entries, const ModelColum
     }
 }
 
-void buildModel(CListModel *model, const ModelEntries &entries, std::initializer_list<ModelColumn> columns)
+void buildModel(CListModel *model, const ModelEntries &entries, std::initializer_list<ModelColumn> columns,
+                ModelFill fill)
 {
-    buildModel(model, entries, columns.begin(), static_cast<int>(columns.size()));
+    buildModel(model, entries, columns.begin(), static_cast<int>(columns.size()), fill);
 }
 
 } // namespace tavrel

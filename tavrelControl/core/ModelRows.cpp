@@ -33,4 +33,22 @@ void setModelCell(CListModel *model, int row, int column, const QString &text)
     model->modifyItem(row, column, DATA_TYPE_STRING, copy.data(), copy.size());
 }
 
+void copyModelRows(CListModel *target, const CListModel *source)
+{
+    if (!target || !source || target == source)
+        return;
+    target->removeAll();
+    const int rows = source->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = source->index(row, 0);
+        const int cells = source->getIndexColunm(index);
+        auto *item = new CListItem;
+        for (int column = 0; column < cells; ++column) {
+            const QString text = source->data(index, CListModel::FirstCellRole + column).toString();
+            item->pushData(DATA_TYPE_STRING, text.utf16(), text.size());
+        }
+        target->addItem(item);
+    }
+}
+
 } // namespace tavrel

@@ -31,4 +31,9 @@ QString modelCell(const CListModel *model, int row, int column);
 // Replaces one cell (the model's modifyItem); rows or columns outside the model are ignored.
 void setModelCell(CListModel *model, int row, int column, const QString &text);
 
+// Makes `target` a copy of `source`: empties it, then adds, for every row of `source` in order,
+// a row with that row's cells read back as texts (as many cells as the row holds). A null
+// model, or a model copied onto itself, is left as it is.
+void copyModelRows(CListModel *target, const CListModel *source);
+
 } // namespace tavrel

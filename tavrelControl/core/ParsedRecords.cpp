@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "q51tmsg.h"
 
@@ -21,6 +22,11 @@ const StatusRuleRow kStatusRules[] = {
          const char *code = q51t_text(record, word);
          return code && std::atoi(code) == -1 ? -2 : 0;
      }},
+    {StatusRule::ExactMinusOneText,
+     [](const void *record, int word) {
+         const char *code = q51t_text(record, word);
+         return code && std::strcmp(code, "-1") == 0 ? -2 : 0;
+     }},
     {StatusRule::NonZeroText,
      [](const void *record, int word) {
          const char *code = q51t_text(record, word);
@@ -39,7 +45,7 @@ int recordStatus(const void *record, StatusRule rule, int word)
     return 0;
 }
 
-int keepParsedRecord(const char *json, const RecordKind &kind, void *&held, int *libraryCode)
+bool HeldRecord::parse(const char *json, const RecordKind &kind, int *libraryCode)
 {
     void *fresh = nullptr;
     const int code = q51t_parse_json_msg(json, &fresh, kind.kind);
@@ -48,18 +54,35 @@ int keepParsedRecord(const char *json, const RecordKind &kind, void *&held, int 
     if (code != 0 || !fresh) {
         if (kind.failureLog)
             std::printf(kind.failureLog, code);
-        return ParseFailed;
+        return false;
     }
-    releaseRecord(held);
-    held = fresh;
-    return recordStatus(held, kind.status, kind.statusWord);
+    release();
+    m_record = fresh;
+    m_kind = &kind;
+    return true;
 }
 
-void releaseRecord(void *&held)
+int HeldRecord::keep(const char *json, const RecordKind &kind, int *libraryCode)
 {
-    if (held)
-        q51t_delete_json_msg(held);
-    held = nullptr;
+    return parse(json, kind, libraryCode) ? status() : ParseFailed;
+}
+
+int HeldRecord::status() const
+{
+    return m_kind ? recordStatus(m_record, m_kind->status, m_kind->statusWord) : 0;
+}
+
+int HeldRecord::count(const RecordKind &kind) const
+{
+    return recordCount(of(kind), kind);
+}
+
+void HeldRecord::release()
+{
+    if (m_record)
+        q51t_delete_json_msg(m_record);
+    m_record = nullptr;
+    m_kind = nullptr;
 }
 
 QString recordText(const void *record, int word)

@@ -1,5 +1,5 @@
-// Images downloaded from the phone into files under "/tmp/", named after their URL, and the two
-// file operations QML uses on them.
+// Images downloaded from the phone into files under "/tmp/", named after their URL by the rule of
+// core/ImageFiles.h, and the two file operations QML uses on them.
 #include "controller/TavrelControl.h"
 
 #include <sys/stat.h>
@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/AnswerRoutes.h"
+#include "core/ImageFiles.h"
 #include "core/RequestIds.h"
-#include "core/SystemPaths.h"
 #include "display/ImageCallbacks.h"
 #include "display/UfsFiles.h"
 #include "NIF.h"
@@ -28,8 +28,6 @@ struct TAVREL_IMAGE_REQ_t {
 std::vector<TAVREL_IMAGE_REQ_t> vecImageReqItem;
 
 namespace {
-
-constexpr int kPathBufferSize = 256;
 
 enum ImageResult {
     ImageSaved = 0,
@@ -48,48 +46,13 @@ const ImageChannel kListImages = {NIF_NET_GetImageDataCB, &CTavrelControl::signa
 const ImageChannel kPlayerImages = {NIF_NET_GetImageDataCBForPlayer,
                                     &CTavrelControl::signal_ImageSaveFinishedForPlayer};
 
-QString imageFolder()
-{
-    return tavrel::systemPath("/tmp/");
-}
-
-// Drops a UTF-8 sequence cut short at the end of `bytes`.
-void dropCutSequence(QByteArray &bytes)
-{
-    int start = bytes.size();
-    while (start > 0 && (quint8(bytes[start - 1]) & 0xC0) == 0x80)
-        --start;
-    if (start == 0)
-        return;
-    const quint8 lead = quint8(bytes[start - 1]);
-    const int need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (bytes.size() - (start - 1) < need)
-        bytes.truncate(start - 1);
-}
-
-// The file for an image URL: the folder followed by the URL's last segment without its last
-// four characters (a shorter segment whole), as UTF-8, cut at a NUL and to 255 bytes.
-QString imageFilePath(const QString &url)
-{
-    QString segment = url.mid(url.lastIndexOf(QLatin1Char('/')) + 1);
-    if (segment.size() >= 4)
-        segment.chop(4);
-    QByteArray name = segment.toUtf8();
-    const int nul = name.indexOf('\0');
-    if (nul >= 0)
-        name.truncate(nul);
-    QByteArray path = (imageFolder().toUtf8() + name).left(kPathBufferSize - 1);
-    dropCutSequence(path);
-    return QString::fromUtf8(path);
-}
-
 // Writes an answer to `path`. Only a plain file directly inside the image folder is ever
 // written, never through a symbolic link: anything else counts as a failed open. The bytes go to
 // a scratch file beside it that then replaces the file in one rename, so the file holds either
 // its old content or exactly the new bytes, and a failed write leaves nothing behind.
 int saveImage(const QString &path, const QByteArray &data)
 {
-    const QByteArray folder = imageFolder().toUtf8();
+    const QByteArray folder = tavrel::imageFolder().toUtf8();
     const QByteArray target = path.toUtf8();
     if (!target.startsWith(folder))
         return ImageOpenFailed;
@@ -123,7 +86,7 @@ int saveImage(const QString &path, const QByteArray &data)
 
 void requestImage(CTavrelControl *control, const QString &strUrl, int iUrlLength, const ImageChannel &channel)
 {
-    const QString path = imageFilePath(strUrl);
+    const QString path = tavrel::imageFilePath(strUrl);
     const int fd = UFS_CheckFileExists(path.toUtf8().constData());
     if (fd != -1) {
         UFS_Close(fd);
@@ -204,7 +167,7 @@ void CTavrelControl::QML_NIF_NET_DeleteImage()
 
 bool CTavrelControl::QML_UFS_CheckFileExists(QString qFilePath)
 {
-    if (qFilePath == imageFolder())
+    if (qFilePath == tavrel::imageFolder())
         return false;
     const int fd = UFS_CheckFileExists(qFilePath.toUtf8().constData());
     if (fd == -1)

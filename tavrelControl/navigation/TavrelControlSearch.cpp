@@ -86,42 +86,80 @@ int readAroundRange()
     return range;
 }
 
-// Where a result page is requested: the phone's request type, the store's page member and the
-// page global QML reads back.
-struct PageTarget {
-    int iType;
-    std::atomic<int> *piPage;
-    int *piMoveIndex;
+// The three result stores, and what belongs to each: the page index of the store, the page
+// global QML reads back, and the end signal of a page after the first.
+enum ResultStore { PlainStore, RoadStore, AroundStore };
+
+struct StoreLane {
+    PoiResultStore CALLib_Tavrel::*store;
+    std::atomic<int> CALLib_Tavrel::*page;
+    int PoiSearchState::*moveIndex;
+    tavrel::ControllerSignal laterPage;
 };
 
-// The target of the current search; false for a search kind that has no result pages.
-bool pageTarget(CALLib_Tavrel &lib, PageTarget &target)
+const StoreLane kStoreLanes[] = {
+    {&CALLib_Tavrel::stSrchRslt, &CALLib_Tavrel::iSrchRsltPage, &PoiSearchState::iSrchRsltMoveIndex,
+     &CTavrelControl::searchPageEnd},
+    {&CALLib_Tavrel::stSrchRDRslt, &CALLib_Tavrel::iSrchRDRsltPage, &PoiSearchState::iSrchRDRsltMoveIndex,
+     &CTavrelControl::searchRDPageEnd},
+    {&CALLib_Tavrel::stSrchADRslt, &CALLib_Tavrel::iSrchADRsltPage, &PoiSearchState::iSrchADRsltMoveIndex,
+     &CTavrelControl::searchPageEnd},
+};
+
+// The rules of one kind of search, as the request of a result page and as the arrival of one
+// see them. The two columns differ on purpose: kind 6 requests road pages whose pages arrive in
+// the plain store (a page goes to the road store only when it was requested as a road page,
+// btype), and kind 5 requests no pages but its pages arrive in the road store, even while an
+// around search is set.
+struct SearchRule {
+    int kind;               // g_iSearchKind of the row
+    // Request (QML_NIF_Poi_RequestPoiResult): the phone's request type, kNoPages for a kind
+    // without result pages, and the store whose page index and page global it sets.
+    int requestType;
+    ResultStore requested;
+    // Arrival (NIF_Poi_SearchFinishCB): the store a page goes to, whose page index also picks
+    // the end signal; evenAround: this holds during an around search too.
+    ResultStore arrives;
+    bool evenAround;
+};
+constexpr int kNoPages = -1;
+
+const SearchRule kSearchRules[] = {
+    {0, 1, PlainStore, PlainStore, false},
+    {1, 1, PlainStore, PlainStore, false},
+    {4, 0, PlainStore, PlainStore, false},
+    {5, kNoPages, PlainStore, RoadStore, true},
+    {6, 3, RoadStore, PlainStore, false},
+    {7, 4, PlainStore, PlainStore, false},
+};
+// Any other kind: no result pages to request; its pages arrive in the plain store.
+constexpr SearchRule kOtherKindRule = {-1, kNoPages, PlainStore, PlainStore, false};
+// An around search and one along the route, which come before the kind's own rule unless that
+// holds even then.
+constexpr SearchRule kAroundRule = {-1, 2, AroundStore, AroundStore, false};
+constexpr SearchRule kAlongRouteRule = {-1, 5, AroundStore, AroundStore, false};
+
+const SearchRule &kindRule(int kind)
 {
-    if (poiSearchState.isAround()) {
-        target = {iClickAlongBtn == kAlongRouteButton ? 5 : 2, &lib.iSrchADRsltPage, &iSrchADRsltMoveIndex};
-        return true;
-    }
-    switch (g_iSearchKind) {
-    case 0:
-    case 1: target = {1, &lib.iSrchRsltPage, &iSrchRsltMoveIndex}; return true;
-    case 4: target = {0, &lib.iSrchRsltPage, &iSrchRsltMoveIndex}; return true;
-    case 7: target = {4, &lib.iSrchRsltPage, &iSrchRsltMoveIndex}; return true;
-    case 6: target = {3, &lib.iSrchRDRsltPage, &iSrchRDRsltMoveIndex}; return true;
-    default: return false;
-    }
+    for (const SearchRule &rule : kSearchRules)
+        if (rule.kind == kind)
+            return rule;
+    return kOtherKindRule;
 }
 
-// Which store an arriving result page goes to.
-enum class ResultStore { Plain, Road, Around };
-
-PoiResultStore &resultStore(CALLib_Tavrel &lib, ResultStore which)
+// The rule a result page request follows, with the search state of now.
+const SearchRule &requestRule()
 {
-    switch (which) {
-    case ResultStore::Road: return lib.stSrchRDRslt;
-    case ResultStore::Around: return lib.stSrchADRslt;
-    case ResultStore::Plain: break;
-    }
-    return lib.stSrchRslt;
+    if (poiSearchState.isAround())
+        return iClickAlongBtn == kAlongRouteButton ? kAlongRouteRule : kAroundRule;
+    return kindRule(g_iSearchKind);
+}
+
+// The rule an arriving page follows, with the search state of its arrival.
+const SearchRule &arrivalRule(bool around)
+{
+    const SearchRule &rule = kindRule(g_iSearchKind);
+    return around && !rule.evenAround ? kAroundRule : rule;
 }
 
 void emitOnControllerThread(tavrel::ControllerSignal signal)
@@ -261,26 +299,28 @@ int CTavrelControl::QML_NIF_Poi_RequestPoiResult(int iStartIdxnum)
         total = (poiSearchState.isAround() ? pALLib->stSrchADRslt : pALLib->stSrchRslt).iTotal;
     }
 
-    PageTarget target{};
-    if (!pageTarget(*pALLib, target))
+    const SearchRule &rule = requestRule();
+    if (rule.requestType == kNoPages)
         return 0;
+    std::atomic<int> &page = pALLib->*kStoreLanes[rule.requested].page;
+    int &moveIndex = poiSearchState.*kStoreLanes[rule.requested].moveIndex;
 
     // Wide arithmetic: a page index from QML must not overflow. A page that starts beyond the
     // total (or before the int range) does not exist.
     const long long start = static_cast<long long>(iStartIdxnum) * kPageSize;
     if (start >= total || start < INT_MIN) {
         const int previous = iStartIdxnum == INT_MIN ? INT_MIN : iStartIdxnum - 1;
-        *target.piPage = previous;
-        *target.piMoveIndex = previous;
+        page = previous;
+        moveIndex = previous;
         btype = false;
-        emit signal_updateStartIdx(*target.piPage);
+        emit signal_updateStartIdx(page);
         return 0;
     }
-    *target.piPage = iStartIdxnum;
-    *target.piMoveIndex = iStartIdxnum;
+    page = iStartIdxnum;
+    moveIndex = iStartIdxnum;
     const long long left = total - start;
     const int count = left <= kPageSize ? static_cast<int>(left) : kPageSize;
-    return NIF_Poi_RequestPoiResult(target.iType, static_cast<int>(start), count);
+    return NIF_Poi_RequestPoiResult(rule.requestType, static_cast<int>(start), count);
 }
 
 // ---- phone-link callbacks (service threads) ----
@@ -305,26 +345,15 @@ void NIF_Poi_SearchFinishCB(void *, int ok, tagNIF_PoiResult_t *page)
     }
 
     CALLib_Tavrel &lib = *CALLib_Tavrel::instance();
-    const int kind = g_iSearchKind;
-    const bool roadPage = btype.exchange(false);
-    ResultStore which = ResultStore::Plain;
-    int pageIndex = lib.iSrchRsltPage;
-    if (kind == 5 || roadPage) {
-        which = ResultStore::Road;
-        pageIndex = lib.iSrchRDRsltPage;
-    } else if (around) {
-        which = ResultStore::Around;
-        pageIndex = lib.iSrchADRsltPage;
-    }
+    const SearchRule &rule = arrivalRule(around);
+    // A page requested as a road page goes to the road store; its end signal stays the rule's.
+    const ResultStore which = btype.exchange(false) ? RoadStore : rule.arrives;
+    const int pageIndex = lib.*kStoreLanes[which].page;
 
     tavrel::ControllerSignal end = &CTavrelControl::searchEndNoResult;
     if (count > 0) {
-        const int signalPage = kind == 5 ? lib.iSrchRDRsltPage.load()
-                               : around  ? lib.iSrchADRsltPage.load()
-                                         : lib.iSrchRsltPage.load();
-        const tavrel::ControllerSignal later = kind == 5 ? &CTavrelControl::searchRDPageEnd
-                                                         : &CTavrelControl::searchPageEnd;
-        end = signalPage == 0 ? &CTavrelControl::searchEnd : later;
+        const StoreLane &signalled = kStoreLanes[rule.arrives];
+        end = lib.*signalled.page == 0 ? &CTavrelControl::searchEnd : signalled.laterPage;
     }
 
     // Only the entries the store has room for at that page are copied.
@@ -336,7 +365,7 @@ void NIF_Poi_SearchFinishCB(void *, int ok, tagNIF_PoiResult_t *page)
     header.iReserved = page->iReserved;
     tavrel::onControllerThread([which, pageIndex, header, entries = std::move(entries), end]() mutable {
         header.pstEntry = entries.empty() ? nullptr : entries.data();
-        resultStore(*CALLib_Tavrel::instance(), which).storePage(pageIndex, header);
+        (CALLib_Tavrel::instance()->*kStoreLanes[which].store).storePage(pageIndex, header);
         emit (tavrel::controller()->*end)();
     });
 }

@@ -91,12 +91,6 @@ void searchCitysAnswered(const AnswerOutcome &o)
     }
 }
 
-template <const tavrel::RecordKind &Kind>
-void *&heldRecord()
-{
-    return weather()->heldRecord(Kind);
-}
-
 // ---- the routes: one row per answer ----
 
 enum WeatherRoute { DetailRoute, CurrentCityRoute, HotCitysRoute, SearchCitysRoute };
@@ -106,21 +100,21 @@ const AnswerRoute kWeatherRoutes[] = {
      "-------[Tavrel]----DetailInformationCB---return reqID is %d, location ID is %d, jsonLength is %d,context: "
      "%s.\n",
      Gate::CurrentWithText, tavrel::FullPrologue, &WeatherLib_Tavrel::kWeatherDetail,
-     heldRecord<WeatherLib_Tavrel::kWeatherDetail>, detailAnswered},
+     WeatherLib_Tavrel::weatherRecord, detailAnswered},
     {"NIF_WEATHER_GetCurrentCityCB",
      "-------[Tavrel]----GetCurrentCityCB---return reqID is %d, location ID is %d, jsonLength is %d,context: %s.\n",
      Gate::Current, tavrel::FullPrologue, &WeatherLib_Tavrel::kCurrentCity,
-     heldRecord<WeatherLib_Tavrel::kCurrentCity>, currentCityAnswered},
+     WeatherLib_Tavrel::currentCityRecord, currentCityAnswered},
     {"NIF_WEATHER_SearchHotCitysCB",
      "-------[Tavrel]----NIF_WEATHER_SearchHotCitysCB---return reqID is %d, location ID is %d, jsonLength is "
      "%d,context: %s.\n",
-     Gate::Current, tavrel::FullPrologue, &WeatherLib_Tavrel::kHotCitys, heldRecord<WeatherLib_Tavrel::kHotCitys>,
+     Gate::Current, tavrel::FullPrologue, &WeatherLib_Tavrel::kHotCitys, WeatherLib_Tavrel::hotCitysRecord,
      hotCitysAnswered},
     {"NIF_WEATHER_SearchCitysCB",
      "-------[Tavrel]----NIF_WEATHER_SearchCitysCB---return reqID is %d, location ID is %d, jsonLength is "
      "%d,context: %s.\n",
      Gate::Current, tavrel::FullPrologue, &WeatherLib_Tavrel::kSearchCitys,
-     heldRecord<WeatherLib_Tavrel::kSearchCitys>, searchCitysAnswered},
+     WeatherLib_Tavrel::citysRecord, searchCitysAnswered},
 };
 
 } // namespace

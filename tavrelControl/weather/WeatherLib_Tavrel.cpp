@@ -65,11 +65,6 @@ const tavrel::ModelColumn kCityColumns[] = {
     tavrel::textColumn(kCityInfo),
 };
 
-int cityCount(const void *record)
-{
-    return tavrel::recordCount(record, WeatherLib_Tavrel::kSearchCitys);
-}
-
 // A code is what follows the last comma of a saved line, so a code holding a comma could not
 // be read back: such a city is not saved.
 bool isSavableCode(const QString &code)
@@ -77,18 +72,18 @@ bool isSavableCode(const QString &code)
     return !code.contains(QLatin1Char(','));
 }
 
-const void *city(const void *record, int index)
+// City `index` of the held city list of `kind`; null outside it or without one.
+const void *city(const tavrel::HeldRecord &held, const tavrel::RecordKind &kind, int index)
 {
-    return q51t_item(q51t_items(record, kCitysWord), index, kCityWords, cityCount(record));
+    return q51t_item(q51t_items(held.of(kind), kCitysWord), index, kCityWords, held.count(kind));
 }
 
-// Fills `model` with a row per city of the held record (the first `columns` of name, code,
-// info), then releases the record. Without a record the model is emptied.
-void buildCityModel(CListModel *model, void *&record, int columns)
+// Fills `model` with a row per city of the held record of `kind` (the first `columns` of name,
+// code, info), then releases the record. Without a record the model is emptied.
+void buildCityModel(CListModel *model, tavrel::HeldRecord &held, const tavrel::RecordKind &kind, int columns)
 {
-    tavrel::buildModel(model, tavrel::recordEntries(record, kCitysWord, kCityWords, cityCount(record)), kCityColumns,
-                       columns);
-    tavrel::releaseRecord(record);
+    tavrel::buildModel(model, tavrel::heldEntries(held, kind, kCitysWord, kCityWords), kCityColumns, columns);
+    held.release();
 }
 
 } // namespace
@@ -114,49 +109,34 @@ WeatherLib_Tavrel::WeatherLib_Tavrel()
 
 WeatherLib_Tavrel::~WeatherLib_Tavrel()
 {
-    tavrel::releaseRecord(pWeatherRecord);
-    tavrel::releaseRecord(pCurrentCityRecord);
-    tavrel::releaseRecord(pHotCitysRecord);
-    tavrel::releaseRecord(pCitysRecord);
     delete pHotCitysListModel;
     delete pCitysListModel;
     delete pWeathersListModel;
 }
 
-void *&WeatherLib_Tavrel::heldRecord(const tavrel::RecordKind &kind)
-{
-    if (&kind == &kHotCitys)
-        return pHotCitysRecord;
-    if (&kind == &kSearchCitys)
-        return pCitysRecord;
-    if (&kind == &kCurrentCity)
-        return pCurrentCityRecord;
-    return pWeatherRecord;
-}
-
 int WeatherLib_Tavrel::parseWeatherInfoJsonData(const char *json)
 {
-    return tavrel::keepParsedRecord(json, kWeatherDetail, pWeatherRecord);
+    return pWeatherRecord.keep(json, kWeatherDetail);
 }
 
 int WeatherLib_Tavrel::parseWeatherCurrentCityJsonData(const char *json)
 {
-    return tavrel::keepParsedRecord(json, kCurrentCity, pCurrentCityRecord);
+    return pCurrentCityRecord.keep(json, kCurrentCity);
 }
 
 int WeatherLib_Tavrel::parseWeatherHotCitysJsonData(const char *json)
 {
-    return tavrel::keepParsedRecord(json, kHotCitys, pHotCitysRecord);
+    return pHotCitysRecord.keep(json, kHotCitys);
 }
 
 int WeatherLib_Tavrel::parseWeatherCitysJsonData(const char *json)
 {
-    return tavrel::keepParsedRecord(json, kSearchCitys, pCitysRecord);
+    return pCitysRecord.keep(json, kSearchCitys);
 }
 
 const void *WeatherLib_Tavrel::Lib_updateWeatherCurrentCity() const
 {
-    return q51t_items(pCurrentCityRecord, kLocationWord);
+    return q51t_items(pCurrentCityRecord.of(kCurrentCity), kLocationWord);
 }
 
 QByteArray WeatherLib_Tavrel::currentCityName() const
@@ -166,7 +146,7 @@ QByteArray WeatherLib_Tavrel::currentCityName() const
 
 bool WeatherLib_Tavrel::detailTexts(DetailTexts &texts) const
 {
-    const void *record = pWeatherRecord;
+    const void *record = pWeatherRecord.of(kWeatherDetail);
     if (!record)
         return false;
     for (int word : kTodayWords)
@@ -213,25 +193,26 @@ bool WeatherLib_Tavrel::detailTexts(DetailTexts &texts) const
 
 bool WeatherLib_Tavrel::airTexts(AirTexts &texts) const
 {
-    if (!pWeatherRecord)
+    const void *record = pWeatherRecord.of(kWeatherDetail);
+    if (!record)
         return false;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (!q51t_text(pWeatherRecord, kAirWords[i]))
+        if (!q51t_text(record, kAirWords[i]))
             return false;
-        texts[i] = tavrel::recordText(pWeatherRecord, kAirWords[i]);
+        texts[i] = tavrel::recordText(record, kAirWords[i]);
     }
     return true;
 }
 
 CListModel *WeatherLib_Tavrel::GetHotCitysListModel()
 {
-    buildCityModel(pHotCitysListModel, pHotCitysRecord, 2);
+    buildCityModel(pHotCitysListModel, pHotCitysRecord, kHotCitys, 2);
     return pHotCitysListModel;
 }
 
 CListModel *WeatherLib_Tavrel::GetCitysListModel()
 {
-    buildCityModel(pCitysListModel, pCitysRecord, 3);
+    buildCityModel(pCitysListModel, pCitysRecord, kSearchCitys, 3);
     return pCitysListModel;
 }
 
@@ -256,19 +237,19 @@ int WeatherLib_Tavrel::countWeathersListModel() const
 
 void WeatherLib_Tavrel::saveCurrentCity()
 {
-    if (!pCitysRecord)
+    if (!pCitysRecord.holds(kSearchCitys))
         return;
-    const void *first = cityCount(pCitysRecord) > 0 ? city(pCitysRecord, 0) : nullptr;
+    const void *first = city(pCitysRecord, kSearchCitys, 0);
     if (first && isSavableCode(tavrel::recordText(first, kCityCode))) {
         tavrel::setModelCell(pWeathersListModel, 0, 0, tavrel::recordText(first, kCityName));
         tavrel::setModelCell(pWeathersListModel, 0, 1, tavrel::recordText(first, kCityCode));
-        tavrel::releaseRecord(pCitysRecord);
+        pCitysRecord.release();
         addCitysToDisk();
         return;
     }
     // An answer without a city to save leaves row 0 as it is; it is no search result to show
     // either.
-    tavrel::releaseRecord(pCitysRecord);
+    pCitysRecord.release();
 }
 
 // The file is written UTF-8 whatever the process's locale, so that city names survive a

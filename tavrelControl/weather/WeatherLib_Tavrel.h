@@ -42,8 +42,11 @@ public:
     // Record kinds of the weather answers (their words are named in WeatherLib_Tavrel.cpp).
     enum { KindHotCitys = 3, KindWeatherDetail = 4, KindSearchCitys = 19, KindCurrentCity = 20 };
     static const tavrel::RecordKind kHotCitys, kWeatherDetail, kSearchCitys, kCurrentCity;
-    // The member that keeps the record of `kind` (one of the four above).
-    void *&heldRecord(const tavrel::RecordKind &kind);
+    // The held records, one accessor per member, for the answer routes.
+    static tavrel::HeldRecord &weatherRecord() { return instance()->pWeatherRecord; }
+    static tavrel::HeldRecord &currentCityRecord() { return instance()->pCurrentCityRecord; }
+    static tavrel::HeldRecord &hotCitysRecord() { return instance()->pHotCitysRecord; }
+    static tavrel::HeldRecord &citysRecord() { return instance()->pCitysRecord; }
     // Most rows of the saved list.
     static constexpr int kMaxSavedCitys = 11;
 
@@ -69,7 +72,7 @@ public:
     int parseWeatherCitysJsonData(const char *json);
 
     // The held detail record (kind 4), or null.
-    const void *Lib_updateWeatherDetail() const { return pWeatherRecord; }
+    const void *Lib_updateWeatherDetail() const { return pWeatherRecord.of(kWeatherDetail); }
     // The entry of the held current-city record, or null.
     const void *Lib_updateWeatherCurrentCity() const;
 
@@ -94,10 +97,10 @@ public:
 private:
     WeatherLib_Tavrel();
 
-    void *pWeatherRecord = nullptr;
-    void *pCurrentCityRecord = nullptr;
-    void *pHotCitysRecord = nullptr;
-    void *pCitysRecord = nullptr;
+    tavrel::HeldRecord pWeatherRecord;        // kind 4
+    tavrel::HeldRecord pCurrentCityRecord;    // kind 20
+    tavrel::HeldRecord pHotCitysRecord;       // kind 3
+    tavrel::HeldRecord pCitysRecord;          // kind 19
     CListModel *pHotCitysListModel = nullptr;
     CListModel *pCitysListModel = nullptr;
     CListModel *pWeathersListModel = nullptr;

@@ -26,6 +26,17 @@ grep -qx '\[phone\] timeline.jsonl:5: not a JSON object (.*), skipped' "$log" ||
 expect '[phone] timeline.jsonl:6: event "road" lacks "name", skipped'
 expect '[phone] timeline.jsonl:7: not a JSON object (other JSON), skipped'
 expect '[phone] images/none.png: not a picture that can be read; the junction view stays hidden'
+# The answer's choice by an argument: one the call does not have, one that is no argument's place,
+# one on steps (which take the arguments as {0}, {#0}).
+grep -qx '\[phone\] phone.json: answer 7 (NIF_WEATHER_GetCurrentCity): "by": "#0" names an integer argument the call does not have; request [0-9]* left unanswered' "$log" ||
+    fail "the choice by an argument the call lacks was not reported"
+expect '[phone] phone.json: answer 8 (NIF_NEWS_GetImage): "by" is neither a text argument'"'"'s place (0, 1, ...) nor "#" and an integer argument'"'"'s place ("#0", "#1", ...), skipped'
+expect '[phone] phone.json: answer 9 (NIF_Ver_CheckUpgradePkg): "by" chooses among the files of "json" or "bytes"; steps take the arguments as {0}, {#0}, ..., skipped'
+# JSON notification steps: without a text, naming a notification nobody registered, naming a
+# file that is not there.
+expect '[phone] timeline.jsonl:8: event "jsonNotify" lacks "file" or "text", skipped'
+expect '[phone] timeline.jsonl:9: no JSON notification is registered as "NIF_XM_NoSuchPlugIn", skipped'
+expect '[phone] radio/missing.json: cannot be read (No such file or directory)'
 expect '[host] timeline: the head unit'"'"'s QML has no function noSuchFunction()'
 # Requests whose answer could not be read stay unanswered, as with a silent phone.
 grep -qx '\[phone\] NIF_WEATHER_RequestSearchCitys("州") [0-9]*: no answer in the data, left unanswered' "$log" ||
@@ -35,7 +46,7 @@ grep -qx '\[phone\] NIF_WEATHER_RequestWeather("CN101070101") [0-9]*: no answer 
 # The good rows still played: the connection, the hot cities' answer, the last screenshot.
 grep -q -- '-NIF_WEATHER_SearchHotCitysCB---' "$log" || fail "the hot cities were not answered"
 grep -qx '\[host\] tour: 1 screenshots written, 0 failed, 0 QML engine warnings' "$log" || fail "tour summary"
-[ "$(grep -c '^\[phone\]' "$log")" -eq 16 ] || fail "other [phone] lines than the expected ones"
+[ "$(grep -c '^\[phone\]' "$log")" -eq 22 ] || fail "other [phone] lines than the expected ones"
 
 # A data folder that does not exist: both files reported, the head unit runs as with a silent phone.
 log="$out/no-data.log"
