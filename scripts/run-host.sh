@@ -5,8 +5,9 @@
 #
 #   scripts/run-host.sh [SCREENSHOT.png] [HOST OPTIONS...]
 #       With a display ($DISPLAY set): runs the head unit there, once, until its window is closed.
-#       Without one: runs it under Xvfb and writes a screenshot of the window
-#       (default build/tavrel-host.png).
+#       Without one: runs it under Xvfb, lets the screens follow the drive and writes a
+#       screenshot of the window once guidance shows the lanes ahead (default
+#       build/tavrel-host.png).
 #   scripts/run-host.sh --tour DIR [HOST OPTIONS...]
 #       Plays the whole timeline headless (Xvfb) and writes one screenshot per screen and notable
 #       moment into DIR (home.png, guidance-lanes.png, junction-view.png, weather-detail.png, ...).
@@ -57,5 +58,5 @@ if [ -n "$tour" ]; then
 elif [ -n "${DISPLAY:-}" ]; then
   "$host" --library "$lib" --screenshot "$shot" "$@"
 else
-  headless --screenshot "$shot" --quit-after-screenshot "$@"
+  headless --screenshot "$shot" --shot-at guidance-lanes.png "$@"
 fi

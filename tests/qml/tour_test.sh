@@ -83,10 +83,17 @@ english_labels=$(printf '%s\n' "$labels" | sed -n 's/^en\t//p' |
 
 log_en="$out/tour.log" log_zh="$out/tour-zh.log"
 headless 180 "$host" --library "$lib" --tour "$out/shots" >"$log_en" 2>&1 & en_pid=$!
+# The plain headless run (scripts/run-host.sh without a display) shows a moment of the drive.
+drive_root="$scratch/unit-drive"
+cp -a "$zh_root" "$drive_root"
+TAVREL_ROOT="$drive_root" headless 120 "$host" --library "$lib" --screenshot "$out/drive.png" --shot-at guidance-lanes.png \
+    >"$out/drive.log" 2>&1 & drive_pid=$!
 TAVREL_ROOT="$zh_root" headless 180 "$host" --library "$lib" --tour "$out/shots-zh" --lang zh >"$log_zh" 2>&1 & zh_pid=$!
 en_rc=0 zh_rc=0
 wait "$en_pid" || en_rc=$?
 wait "$zh_pid" || zh_rc=$?
+wait "$drive_pid" || { cat "$out/drive.log"; fail "the headless run with --shot-at did not end well"; }
+grep -qxF "[host] screenshot written: $out/drive.png" "$out/drive.log" || fail "the headless run wrote no screenshot"
 for run in en zh; do
     log=$out/tour.log; [ "$run" = zh ] && log=$out/tour-zh.log
     rc=$en_rc; [ "$run" = zh ] && rc=$zh_rc
@@ -104,6 +111,7 @@ for row in "${expected[@]}"; do
     [ -s "$out/shots-zh/$file" ] || fail "no screenshot $file in the Chinese tour"
     files+=("$out/shots/$file" "$out/shots-zh/$file")
 done
+files+=("$out/drive.png")
 # Three readings of each screenshot: whole-page layout and sparse text with adaptive
 # thresholding (which finds the texts on coloured panels) in English, and a reading of both
 # scripts (two for the Chinese tour) for the Chinese texts.
@@ -126,6 +134,7 @@ check_texts() {   # folder, reading suffix, row
 }
 for row in "${expected[@]}"; do check_texts "$out/shots" .txt "$row"; done
 for row in "${expected_zh[@]}"; do check_texts "$out/shots-zh" .zh.txt "$row"; done
+check_texts "$out" .txt "drive.png|600 m|Elm Street|Remaining 12 km|4 lanes"
 for row in "${expected[@]}"; do
     file=${row%%|*}
     for dir in "$out/shots" "$out/shots-zh"; do
