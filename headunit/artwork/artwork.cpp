@@ -1,7 +1,7 @@
 // tavrel-artwork: draws the head unit's pictures, plain vector shapes, into PNG files under the
 // names the control library hands to QML (turn kinds, guide points, cameras, map direction
 // marks) and the names the screens use for what the library hands over as codes or bitmasks
-// (lane arrows, weather conditions).
+// (lane arrows, weather conditions), and the home screen's application icons.
 //
 //   tavrel-artwork OUT_DIR     writes every picture under OUT_DIR ("images/..." of the head unit)
 //                              and their list, OUT_DIR/artwork.list
@@ -395,6 +395,54 @@ void weather(QPainter &p, int which)
     }
 }
 
+// The home screen's application icons, on a round plate (the pressed icon's plate darker):
+// 0 navigation, 1 weather, 2 news, 3 radio, 4 music; bit 8 is the pressed icon.
+void homeIcon(QPainter &p, int arg)
+{
+    static const QColor kPlates[5] = {QColor(0x1f, 0x5f, 0xc8), QColor(0x1f, 0x8a, 0x80), QColor(0xb0, 0x2a, 0x6e),
+                                      QColor(0xb0, 0x40, 0x10), QColor(0x55, 0x5a, 0xb0)};
+    const int which = arg & 7;
+    p.setPen(Qt::NoPen);
+    p.setBrush(arg & 0x100 ? kPlates[which].darker(150) : kPlates[which]);
+    p.drawEllipse(QRectF(4, 4, 92, 92));
+    p.setBrush(kWhite);
+    switch (which) {
+    case 0:   // a navigation arrow
+        p.drawPolygon(poly({QPointF(50, 18), QPointF(76, 80), QPointF(50, 66), QPointF(24, 80)}));
+        break;
+    case 1:
+        sun(p, QPointF(40, 40), 13);
+        cloud(p, QPointF(56, 62), 0.8, kWhite);
+        break;
+    case 2:   // a newspaper: a sheet with its lines
+        p.drawRoundedRect(QRectF(24, 24, 52, 54), 4, 4);
+        p.setPen(strokePen(kPlates[2], 4));
+        p.drawLine(QPointF(32, 36), QPointF(68, 36));
+        for (int i = 0; i < 3; ++i)
+            p.drawLine(QPointF(32, 48 + i * 9), QPointF(i == 2 ? 56 : 68, 48 + i * 9));
+        break;
+    case 3: { // a radio with its aerial
+        p.drawRoundedRect(QRectF(20, 40, 60, 38), 6, 6);
+        p.setPen(strokePen(kWhite, 4));
+        p.drawLine(QPointF(34, 40), QPointF(64, 20));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kPlates[3]);
+        p.drawEllipse(QPointF(38, 59), 10, 10);
+        p.drawRect(QRectF(56, 50, 16, 4));
+        p.drawRect(QRectF(56, 60, 16, 4));
+        break;
+    }
+    case 4: { // a pair of notes
+        p.drawEllipse(QPointF(34, 70), 10, 8);
+        p.drawEllipse(QPointF(64, 64), 10, 8);
+        p.drawRect(QRectF(40, 26, 5, 44));
+        p.drawRect(QRectF(70, 20, 5, 44));
+        p.drawPolygon(poly({QPointF(40, 26), QPointF(75, 20), QPointF(75, 30), QPointF(40, 36)}));
+        break;
+    }
+    }
+}
+
 struct Picture {
     const char *path;
     int size;   // square, in pixels
@@ -408,6 +456,7 @@ struct Picture {
 #define MARK "images/Tavrel/P4Q_Direction-Mark_"
 #define LANE "images/Tavrel/Lane/P4Q_Lane_"
 #define WEATHER "images/Tavrel/Weather/P4Q_Weather_"
+#define HOME "images/Tavrel/Type_I_Home/I_02_Home/P4Q_icon_"
 
 const Picture kPictures[] = {
     // The guidance panel's manoeuvre arrows.
@@ -463,6 +512,12 @@ const Picture kPictures[] = {
     {LANE "2_recommended.png", 72, laneArrow, 0x102}, {LANE "3_recommended.png", 72, laneArrow, 0x103},
     {LANE "4_recommended.png", 72, laneArrow, 0x104}, {LANE "5_recommended.png", 72, laneArrow, 0x105},
     {LANE "6_recommended.png", 72, laneArrow, 0x106}, {LANE "7_recommended.png", 72, laneArrow, 0x107},
+    // The home screen's application icons, plain and pressed.
+    {HOME "Navi_98.png", 98, homeIcon, 0}, {HOME "Navi_98_p.png", 98, homeIcon, 0x100},
+    {HOME "Weather_98.png", 98, homeIcon, 1}, {HOME "Weather_98_p.png", 98, homeIcon, 0x101},
+    {HOME "News_98.png", 98, homeIcon, 2}, {HOME "News_98_p.png", 98, homeIcon, 0x102},
+    {HOME "Himalayan_98.png", 98, homeIcon, 3}, {HOME "Himalayan_98_p.png", 98, homeIcon, 0x103},
+    {HOME "baidumusic_98.png", 98, homeIcon, 4}, {HOME "baidumusic_98_p.png", 98, homeIcon, 0x104},
     // Weather conditions.
     {WEATHER "sunny.png", 96, weather, 0},
     {WEATHER "cloudy.png", 96, weather, 1},
