@@ -89,7 +89,8 @@ Item {
             return out
         }
 
-        // Every text a screen shows is at least 16 pixels high at 800 x 480.
+        // Every text a screen shows is at least 16 pixels high at 800 x 480, lies inside the
+        // display, and is never wrapped in the middle of a word.
         function test_everyTextIsLargeEnough_data() {
             return ["home", "guidance", "route", "map", "weather", "cities", "link", "search", "places",
                     "traffic", "preview", "district"].map(function (n) { return { tag: n, screen: n } })
@@ -98,7 +99,8 @@ Item {
             unit.width = 800
             unit.height = 480
             unit.openScreen(row.screen)
-            var scale = findChild(unit, "stage").scale
+            var stage = findChild(unit, "stage")
+            var scale = stage.scale
             var small = []
             var seen = 0
             function walk(item) {
@@ -109,6 +111,11 @@ Item {
                     var px = (item.font.pixelSize > 0 ? item.font.pixelSize : item.font.pointSize * 96 / 72) * scale
                     if (px < 15.99)
                         small.push("\"" + item.text + "\" " + px.toFixed(1) + " px")
+                    var box = item.mapToItem(stage, 0, 0, Math.min(item.paintedWidth, item.width > 0 ? item.width : item.paintedWidth), item.paintedHeight)
+                    if (box.x < -0.5 || box.x + box.width > stage.width + 0.5)
+                        small.push("\"" + item.text + "\" outside the display")
+                    if (item.wrapMode === Text.Wrap || item.wrapMode === Text.WrapAnywhere)
+                        small.push("\"" + item.text + "\" wraps inside words")
                 }
                 for (var i = 0; i < item.children.length; ++i)
                     walk(item.children[i])
@@ -196,6 +203,27 @@ Item {
             headUnit.sendLanguage(0)
             compare(unit.prompt.text, text)
             unit.prompt.clear()
+        }
+
+        // A request the phone leaves unanswered says so after its timeout; an answer in time
+        // ends the waiting.
+        function test_requestLeftUnanswered() {
+            var request = createTemporaryQmlObject('import "qrc:/qml"; PhoneWait { timeoutMs: 150 }', root)
+            request.unit = unit
+            compare(request.label("Searching…"), "")
+            request.start()
+            compare(request.label("Searching…"), "Searching…")
+            tryCompare(request, "unanswered", true, 1000)
+            compare(request.label("Searching…"), "No answer from the phone")
+            headUnit.sendLanguage(1)
+            compare(request.label("正在搜索…"), "手机没有应答")
+            headUnit.sendLanguage(0)
+            request.start()
+            compare(request.unanswered, false)
+            request.answered()
+            compare(request.label("Searching…"), "")
+            wait(300)
+            compare(request.unanswered, false)
         }
 
         function test_everyScreenFitsTheDisplay_data() {
