@@ -102,6 +102,25 @@ void roundedPlate(QPainter &p, const QColor &color)
     p.drawRoundedRect(QRectF(6, 6, 88, 88), 16, 16);
 }
 
+// A tunnel mouth: the band between two arches (`outer`, `inner`, each a circle's box whose upper
+// half is the arch) standing on the ground at `ground`.
+void tunnelArch(QPainter &p, const QRectF &outer, const QRectF &inner, qreal ground)
+{
+    QPainterPath arch;
+    arch.moveTo(outer.left(), ground);
+    arch.lineTo(outer.left(), outer.center().y());
+    arch.arcTo(outer, 180, -180);
+    arch.lineTo(outer.right(), ground);
+    arch.lineTo(inner.right(), ground);
+    arch.lineTo(inner.right(), inner.center().y());
+    arch.arcTo(inner, 0, 180);
+    arch.lineTo(inner.left(), ground);
+    arch.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGrey);
+    p.drawPath(arch);
+}
+
 // A map pin with 1 to 3 dots (via points) or a chequered flag (destination: 0).
 void pin(QPainter &p, int dots)
 {
@@ -157,19 +176,7 @@ void guidePoint(QPainter &p, int which)
         break;
     }
     case 3: {   // tunnel: an arch over the road
-        p.setPen(Qt::NoPen);
-        p.setBrush(kGrey);
-        QPainterPath arch;
-        arch.moveTo(8, 90);
-        arch.lineTo(8, 50);
-        arch.arcTo(QRectF(8, 10, 84, 80), 180, -180);
-        arch.lineTo(92, 90);
-        arch.lineTo(74, 90);
-        arch.lineTo(74, 52);
-        arch.arcTo(QRectF(26, 28, 48, 48), 0, 180);
-        arch.lineTo(26, 90);
-        arch.closeSubpath();
-        p.drawPath(arch);
+        tunnelArch(p, QRectF(8, 10, 84, 80), QRectF(26, 28, 48, 48), 90);
         p.setBrush(kAmber);
         p.drawRect(QRectF(47, 62, 6, 10));
         p.drawRect(QRectF(47, 80, 6, 10));
@@ -251,18 +258,7 @@ void camera(QPainter &p, int which)
         return;
     }
     if (which == 3) {   // a tunnel arch behind the camera
-        p.setBrush(kGrey);
-        QPainterPath arch;
-        arch.moveTo(4, 96);
-        arch.lineTo(4, 54);
-        arch.arcTo(QRectF(4, 8, 92, 92), 180, -180);
-        arch.lineTo(96, 96);
-        arch.lineTo(84, 96);
-        arch.lineTo(84, 56);
-        arch.arcTo(QRectF(16, 22, 68, 68), 0, 180);
-        arch.lineTo(16, 96);
-        arch.closeSubpath();
-        p.drawPath(arch);
+        tunnelArch(p, QRectF(4, 8, 92, 92), QRectF(16, 22, 68, 68), 96);
     }
     if (which == 4) {   // a shield
         p.setBrush(kBlue);
