@@ -27,6 +27,7 @@
 
 #include "ControlLoader.h"
 #include "HeadUnit.h"
+#include "HeadUnitPicture.h"
 #include "ScriptedPhone.h"
 
 #include "HmiSim.h"
@@ -263,6 +264,7 @@ int main(int argc, char **argv)
 
     HeadUnit headUnit;   // outlives the engine, whose bindings read it
     ScriptedPhone phone(parser.value(dataOption));
+    HeadUnitPicture::registerType();
     QQmlApplicationEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("headUnit"), &headUnit);
     engine.rootContext()->setContextProperty(QStringLiteral("phone"), &phone);

@@ -13,20 +13,26 @@ Rectangle {
     height: 150
     radius: 16
     opacity: available ? 1.0 : 0.45
-    Image {
+    Picture {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 12
         width: 78; height: 78
         visible: tile.icon.toString().length > 0
         source: area.pressed && tile.pressedIcon.toString().length ? tile.pressedIcon : tile.icon
     }
+    // The name on a dark band, so that it reads on any tile colour.
+    Rectangle {
+        visible: tile.icon.toString().length > 0
+        y: 96; width: tile.width; height: tile.height - 96
+        radius: tile.radius
+        color: "#a0101820"
+    }
     Caption {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: tile.icon.toString().length ? 98 : 54
+        y: tile.icon.toString().length ? 104 : 54
         width: tile.width - 16
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: tile.icon.toString().length ? 28 : 32
-        font.family: "WenQuanYi Zen Hei"
         text: tile.title
     }
     MouseArea {

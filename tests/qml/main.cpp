@@ -16,6 +16,7 @@
 
 #include "ControlLoader.h"
 #include "HeadUnit.h"
+#include "HeadUnitPicture.h"
 #include "ScriptedPhone.h"
 
 namespace {
@@ -78,6 +79,7 @@ int main(int argc, char **argv)
     g_previous = qInstallMessageHandler(countWarnings);
     QGuiApplication app(argc, argv);
     Setup setup;
+    HeadUnitPicture::registerType();
     const int failed = quick_test_main_with_setup(argc, argv, "tavrel_screens", TAVREL_QML_TESTS, &setup);
     if (g_warnings.load() > 0)
         std::fprintf(stderr, "FAIL: Qt printed %d warnings\n", g_warnings.load());

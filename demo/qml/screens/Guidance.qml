@@ -139,7 +139,7 @@ Item {
         x: 24; y: 16; width: 560; height: 250
         radius: 14
         color: "#1f3a5a"
-        Image {
+        Picture {
             objectName: "turnImage"
             x: 20; y: 20; width: 150; height: 150
             source: guidance.arrived ? headUnit.picture(tavrelControl.strGetGuideDir(15, ""))
@@ -207,7 +207,7 @@ Item {
                 readonly property var point: guidance.points[index]
                 width: 560; height: 40
                 visible: point !== null
-                Image {
+                Picture {
                     width: 40; height: 40
                     source: parent.point ? headUnit.picture(tavrelControl.strGetGuideDir(parent.point.kind, "")) : ""
                 }
@@ -243,7 +243,7 @@ Item {
                 color: recommended ? "#2f8f4f" : "#33414f"
                 Repeater {
                     model: 8
-                    Image {
+                    Picture {
                         y: 8; width: 72; height: 72
                         visible: (parent.mask & (1 << index)) !== 0
                         source: visible ? guidance.laneArrow(index, parent.recommended && (guidance.laneRecommended & (1 << index)) !== 0) : ""
@@ -267,7 +267,7 @@ Item {
         radius: 14
         color: "#5a2020"
         visible: guidance.camera.length > 0
-        Image {
+        Picture {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 12; width: 110; height: 110
             source: guidance.camera.length ? headUnit.picture(guidance.camera) : ""

@@ -147,11 +147,9 @@ Item {
             x: 20; y: 14; width: 440
             text: link.unit.tr("Picture from the phone", "来自手机的图片")
         }
-        Image {
+        Picture {
             objectName: "phonePicture"
             x: 20; y: 60; width: 440; height: 320
-            fillMode: Image.PreserveAspectFit
-            cache: false
             source: link.picture.length ? "file://" + link.picture : ""
         }
         Caption {

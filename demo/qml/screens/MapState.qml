@@ -58,12 +58,12 @@ Item {
             text: map.colour === 2 ? map.unit.tr("Night colours", "夜间配色") : map.unit.tr("Day colours", "白天配色")
         }
         // The compass ring with the orientation's direction mark, turned to the car's heading.
-        Image {
+        Picture {
             objectName: "compassRing"
             x: 20; y: 20; width: 120; height: 120
             source: headUnit.picture(tavrelControl.QML_getDirectionRingImagePath(map.located, map.azimuth))
         }
-        Image {
+        Picture {
             objectName: "directionMark"
             x: 44; y: 44; width: 72; height: 72
             rotation: map.azimuth === 0 ? 0 : map.carAngle

@@ -169,7 +169,7 @@ Item {
                 + (weather.today.time ? weather.unit.tr(", updated ", "，更新于 ") + weather.today.time : "")
     }
 
-    Image {
+    Picture {
         objectName: "weatherPicture"
         x: 40; y: 128; width: 120; height: 120
         visible: weather.today.id !== undefined
@@ -241,7 +241,7 @@ Item {
                     spacing: 8
                     Caption { anchors.horizontalCenter: parent.horizontalCenter; text: weather.word(modelData[4]) }
                     Caption { anchors.horizontalCenter: parent.horizontalCenter; color: "#a8c0d8"; text: modelData[0] }
-                    Image {
+                    Picture {
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 80; height: 80
                         source: weather.conditionPicture(modelData[1], false)

@@ -37,7 +37,7 @@ Item {
             compare(item("road").text, "Now on Linden Road")
             compare(item("remaining").text, "Remaining 12 km   1 h 7 min")
             compare(String(item("turnImage").source).replace(/^.*\//, ""), "P4Q_SimpleManeuver_right_up.png")
-            tryCompare(item("turnImage"), "status", Image.Ready)
+            tryCompare(item("turnImage"), "ready", true)
             // The guide points' distances are measured from the car (metres driven subtracted).
             var points = unit.screen("guidance").points
             compare(points[0].dist + " " + points[0].name, "850 m Elm Street")

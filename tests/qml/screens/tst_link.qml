@@ -40,7 +40,7 @@ Item {
         // The picture is saved into a file and drawn from it: the phone's blue screen is seen.
         function test_pictureDownloadedAndShown() {
             var picture = findChild(unit, "phonePicture")
-            tryCompare(picture, "status", Image.Ready)
+            tryCompare(picture, "ready", true)
             verify(tavrelControl.QML_UFS_CheckFileExists(unit.screen("link").picture))
             compare(findChild(unit, "pictureState").visible, false)
             wait(100)

@@ -25,8 +25,8 @@ Item {
             tryCompare(findChild(unit, "colourText"), "text", "Day from 06:30, night from 18:45")
             // The orientation's direction mark and compass ring are pictures of the library's names.
             compare(String(findChild(unit, "directionMark").source).replace(/^.*\//, ""), "P4Q_Direction-Mark_2D.png")
-            compare(findChild(unit, "directionMark").status, Image.Ready)
-            compare(findChild(unit, "compassRing").status, Image.Ready)
+            compare(findChild(unit, "directionMark").ready, true)
+            compare(findChild(unit, "compassRing").ready, true)
         }
 
         function test_2_changesReadBackFromThePhone() {

@@ -151,9 +151,9 @@ Item {
         function test_everyImageNameHasItsPicture(row) {
             var url = headUnit.picture(row.name)
             verify(url.length > 0, row.name)
-            var image = createTemporaryQmlObject("import QtQuick 2.15; Image { asynchronous: false }", root)
-            image.source = url
-            compare(image.status, Image.Ready, row.name)
+            var picture = createTemporaryQmlObject('import "qrc:/qml"; Picture {}', root)
+            picture.source = url
+            verify(picture.ready, row.name)
         }
         function test_cameraAndWeatherPictures() {
             var guidance = unit.screen("guidance")
