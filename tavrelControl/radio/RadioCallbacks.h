@@ -17,12 +17,21 @@ struct RadioState {
     QString qSCityName = QStringLiteral("沈阳市");
     int iCityCodeNum = 2101;
     int iProvinceCodeNum = 210100;
+
+    // ---- search and the listening history ----
+    // A flag QML stores and reads back about the search; nothing else reads it.
+    bool iSrchSingleflag = false;
+    // The listening history has not been read yet in this run: the first QML_LoadHistoryList,
+    // or the first entry added or saved, reads it, once.
+    bool g_bFirstLoad = true;
 };
 extern RadioState radioState;
 inline int &iAlbumid = radioState.iAlbumid;
 inline QString &qSCityName = radioState.qSCityName;
 inline int &iCityCodeNum = radioState.iCityCodeNum;
 inline int &iProvinceCodeNum = radioState.iProvinceCodeNum;
+inline bool &iSrchSingleflag = radioState.iSrchSingleflag;
+inline bool &g_bFirstLoad = radioState.g_bFirstLoad;
 
 // Request callbacks: each hands its answer to the controller's thread.
 void NIF_XM_OnDemandListDataCB(void *context, int reqID, char *json, int len);
@@ -35,3 +44,7 @@ void NIF_XM_LiveCityListDataCB(void *context, int reqID, char *json, int len);
 void NIF_XM_LiveRadioOfCityListDataCB(void *context, int reqID, char *json, int len);
 void NIF_XM_RankListDataCB(void *context, int reqID, char *json, int len);
 void NIF_XM_RankAlbumListDataCB(void *context, int reqID, char *json, int len);
+
+// Search answers: each hands its answer to the controller's thread.
+void NIF_XM_SearchAlbumsListDataCB(void *context, int reqID, char *json, int len);
+void NIF_XM_SearchTracksListDataCB(void *context, int reqID, char *json, int len);
