@@ -9,7 +9,7 @@
 // answers it shows hold items (of any type: an item that is no object is an empty entry; see
 // RowBound); the saved city file always mirrors the saved list line by line and reads back into
 // the same list, and no code in it holds a comma; the music list played becomes a copy of the
-// list chosen.
+// list chosen, and so does the radio's playing list of its track results.
 #include <QObject>
 
 #include <algorithm>
@@ -74,6 +74,38 @@ void playFromList(CTavrelControl *c, int i)
 constexpr EndSignals kRadioList = {1, 1, 0, 0};   // stale and empty answers end in nothing
 constexpr EndSignals kAtMostOne = {0, 1, 0, 1};   // a failed answer may end silently
 void noSave(CTavrelControl *, int) {}
+
+// Radio search: a new search (its count set to 0, as the screens start one) or a further page
+// of the keyword kept, which the paging rule may refuse (then nothing is sent). The result list
+// is counted as it is (the RE property) and read once through its own property, which adds the
+// held page; the playing list then becomes a copy of the track results.
+void searchAlbums(CTavrelControl *c, const QString &t)
+{
+    if (t.size() % 2) {
+        c->iSetSrchAblumscnt(0);
+        c->QML_NIF_XM_RequestSearchAlbums(t, 1, 20);
+    } else {
+        c->QML_NIF_XM_RequestSearchAlbumspage(t.size() / 2);
+    }
+}
+void searchTracks(CTavrelControl *c, const QString &t)
+{
+    if (t.size() % 2) {
+        c->iSetSrchSoundcnt(0);
+        c->QML_NIF_XM_RequestSearchAlbums(t, 1, 20);
+        c->QML_NIF_XM_RequestSearchTrack(1, 20);
+    } else {
+        c->QML_NIF_XM_RequestSearchTrackpage(t.size() / 2);
+    }
+}
+void playSearchedTrack(CTavrelControl *c, int i)
+{
+    c->QML_SetPlaySearchTrackListModel();
+    FUZZ_CHECK(fuzzsupport::modelRows("xmPlayingSearchTracksListModel") ==
+                   fuzzsupport::modelRows("xmSearchTracksREListModel"),
+               "the playing list is no copy of the track results");
+    c->QML_setSearchSoundPlay(i & 1);
+}
 
 const AnswerKind kKinds[] = {
     {"NIF_WEATHER_RequestWeather", [](CTavrelControl *c, const QString &) { c->QML_NIF_WEATHER_RequestWeather(0); },
@@ -148,6 +180,14 @@ const AnswerKind kKinds[] = {
      "bdmRequestSongListModel", playFromList, kAtMostOne, RowBound::Pages},
     {"NIF_Baidu_Status", [](CTavrelControl *c, const QString &) { c->QML_NIF_Baidu_Status(); }, nullptr, nullptr,
      kAtMostOne},
+    // Radio search (after the others, so that the kinds of the seeds before it stay where they
+    // were): a new search or a further page; each answer ends in one signal, results or none.
+    {"NIF_XM_SearchAlbums", searchAlbums, "xmSearchAlbumsREListModel", noSave, {1, 1, 1, 1}, RowBound::Pages,
+     [](CTavrelControl *c) { c->xmSearchAlbumsListModel(); },
+     [](CTavrelControl *c) { c->QML_NIF_XM_RequestSrhAblumsIcon(); }},
+    {"NIF_XM_SearchVoice", searchTracks, "xmSearchTracksREListModel", playSearchedTrack, {1, 1, 1, 1},
+     RowBound::Pages, [](CTavrelControl *c) { c->xmSearchTracksListModel(); },
+     [](CTavrelControl *c) { c->QML_NIF_XM_RequestSrhSoundIcon(); }},
 };
 constexpr int kKindCount = sizeof kKinds / sizeof *kKinds;
 
@@ -175,6 +215,10 @@ void countEndSignals(CTavrelControl *c)
     QObject::connect(c, &CTavrelControl::signal_RankListEnd, count);
     QObject::connect(c, &CTavrelControl::signal_RankAlbumListEnd, count);
     QObject::connect(c, &CTavrelControl::signal_RankAlbumListEndNoResult, count);
+    QObject::connect(c, &CTavrelControl::signal_SearchAlbumsListEnd, count);
+    QObject::connect(c, &CTavrelControl::signal_GetSearchAlbumsListNoRes, count);
+    QObject::connect(c, &CTavrelControl::signal_SearchTracksListEnd, count);
+    QObject::connect(c, &CTavrelControl::signal_SearchTracksListEndNoResult, count);
     QObject::connect(c, &CTavrelControl::signal_GetChannelsDataEnd, count);
     QObject::connect(c, &CTavrelControl::signal_GetChannelsDataNoRes, count);
     QObject::connect(c, &CTavrelControl::signal_GetNewsTitleDataEnd, count);

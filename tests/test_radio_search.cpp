@@ -129,6 +129,7 @@ TEST_F(RadioSearchTest, EveryRequestSendsTheKeywordKeptCutBetweenCharacters)
         {"four-byte character across the end", QString(46, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x8E\xB5"),
          std::string(46, 'a')},
         {"empty", QString(), ""},
+        {"a NUL inside ends it", QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"), "ab"},
     };
     // Every request after the first sends the keyword the first one kept.
     struct Later {
