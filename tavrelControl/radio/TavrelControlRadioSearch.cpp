@@ -64,15 +64,39 @@ const AnswerRoute kRadioSearchRoutes[] = {
 
 // ---- requests ----
 
-using SearchCall = int (*)(int reqID, const char *keyword, int len, int page, int count, void *context,
-                           NIF_JsonCB callback);
+// The two searches: the call, the callback that answers it, the count of results built that
+// the paging rule judges by, and the signal of a refused page.
+struct Search {
+    int (*call)(int reqID, const char *keyword, int len, int page, int count, void *context, NIF_JsonCB callback);
+    NIF_JsonCB callback;
+    int Lib::*results;
+    void (CTavrelControl::*pageRefused)();
+};
+const Search kAlbumSearch = {NIF_XM_SearchAlbums, NIF_XM_SearchAlbumsListDataCB, &Lib::iSrchAblumscnt,
+                             &CTavrelControl::signal_GetSearchAlbumsListPageNoRes};
+const Search kTrackSearch = {NIF_XM_SearchVoice, NIF_XM_SearchTracksListDataCB, &Lib::iSrchSoundcnt,
+                             &CTavrelControl::signal_SearchTracksLisPageNoRes};
 
-// A page beyond the results is refused: when page × 20 passes the results by more than a page.
-// (In 64 bits, so that no page number QML gives overflows.)
-bool pageRefused(int page, int results)
+// Sends the keyword kept with its length in bytes.
+int searchKept(const Search &search, const char *keyword, int reqID, int page, int count)
 {
+    return search.call(reqID, keyword, static_cast<int>(std::strlen(keyword)), page, count, nullptr,
+                       search.callback);
+}
+
+// Page `page` of 20. A page beyond the results is refused (-1 and the search's page signal, no
+// call): when page × 20 passes the results by more than a page, in 64 bits, so that no page
+// number QML gives overflows. The identifier is taken either way and stays pending.
+int searchPage(CTavrelControl *c, const Search &search, const char *keyword, int page)
+{
+    const int reqID = tavrel::takeRequestId();
     const long long end = static_cast<long long>(page) * kResultsPerPage;
-    return end > results && end - results > kResultsPerPage;
+    const int results = radio()->*search.results;
+    if (end > results && end - results > kResultsPerPage) {
+        emit (c->*search.pageRefused)();
+        return -1;
+    }
+    return searchKept(search, keyword, reqID, page, kResultsPerPage);
 }
 
 } // namespace
@@ -90,57 +114,32 @@ void NIF_XM_SearchTracksListDataCB(void *c, int reqID, char *json, int len)
 
 // ---- requests ----
 
-namespace {
-
-// Sends the keyword kept with its length in bytes.
-int searchKept(const char *keyword, SearchCall call, NIF_JsonCB callback, int reqID, int page, int count)
-{
-    return call(reqID, keyword, static_cast<int>(std::strlen(keyword)), page, count, nullptr, callback);
-}
-
-} // namespace
-
 int CTavrelControl::QML_NIF_XM_RequestSearchAlbums(QString keyword, int page, int count)
 {
     const int reqID = tavrel::takeRequestId();
     // At most 49 bytes, cut between characters, so that the phone never gets half of one.
     tavrel::copyFixedUtf8(acSearchKeyword, keyword.toUtf8());
-    return searchKept(acSearchKeyword, NIF_XM_SearchAlbums, NIF_XM_SearchAlbumsListDataCB, reqID, page, count);
+    return searchKept(kAlbumSearch, acSearchKeyword, reqID, page, count);
 }
 
 int CTavrelControl::QML_NIF_XM_RequestSearchAlbumsNoKeywd(int page, int count)
 {
-    return searchKept(acSearchKeyword, NIF_XM_SearchAlbums, NIF_XM_SearchAlbumsListDataCB,
-                      tavrel::takeRequestId(), page, count);
+    return searchKept(kAlbumSearch, acSearchKeyword, tavrel::takeRequestId(), page, count);
 }
 
 int CTavrelControl::QML_NIF_XM_RequestSearchTrack(int page, int count)
 {
-    return searchKept(acSearchKeyword, NIF_XM_SearchVoice, NIF_XM_SearchTracksListDataCB,
-                      tavrel::takeRequestId(), page, count);
+    return searchKept(kTrackSearch, acSearchKeyword, tavrel::takeRequestId(), page, count);
 }
 
-// A refused page keeps its identifier pending, as every request taken.
 int CTavrelControl::QML_NIF_XM_RequestSearchAlbumspage(int page)
 {
-    const int reqID = tavrel::takeRequestId();
-    if (pageRefused(page, pHiamlayanLib->iSrchAblumscnt)) {
-        emit signal_GetSearchAlbumsListPageNoRes();
-        return -1;
-    }
-    return searchKept(acSearchKeyword, NIF_XM_SearchAlbums, NIF_XM_SearchAlbumsListDataCB, reqID, page,
-                      kResultsPerPage);
+    return searchPage(this, kAlbumSearch, acSearchKeyword, page);
 }
 
 int CTavrelControl::QML_NIF_XM_RequestSearchTrackpage(int page)
 {
-    const int reqID = tavrel::takeRequestId();
-    if (pageRefused(page, pHiamlayanLib->iSrchSoundcnt)) {
-        emit signal_SearchTracksLisPageNoRes();
-        return -1;
-    }
-    return searchKept(acSearchKeyword, NIF_XM_SearchVoice, NIF_XM_SearchTracksListDataCB, reqID, page,
-                      kResultsPerPage);
+    return searchPage(this, kTrackSearch, acSearchKeyword, page);
 }
 
 // ---- the result lists ----
