@@ -1,57 +1,217 @@
-// Every JSON answer the product parses, answered through the stand-in phone: the input is a
-// sequence of steps, each a request of one kind, then its answer (any bytes, or none), then
-// what QML does with the result (reading the models and details, saving and deleting cities).
+// Every online answer, answered through the stand-in phone: the input is a sequence of steps,
+// each a request of one kind, then its answer (any bytes, or none; now and then after a newer
+// request of the same kind, so that it arrives stale and the newer one is answered as well),
+// then what QML does with the result (reading the models and details, saving and deleting
+// cities).
 //
-// What must hold besides the sanitizers: exactly one end signal per answer; a list model never
-// has more rows than the answer holds items (of any type: an item that is no object is an
-// empty entry); the saved city file always mirrors the saved list line by line and reads back
-// into the same list, and no code in it holds a comma.
+// Each answer is held to its route (core/AnswerRoutes.h). The harness walks the route tables of
+// every feature (tavrel::routeTables()) and fails at start, by name, on a route it has no
+// request for or whose declarations it cannot check, and on a request for no route.
+//
+// What must hold besides the sanitizers: an answer ends only in its route's end signals, as many
+// as the route declares (none when its gate drops the answer); the model QML reads then has no
+// more rows than the route's bound allows; a record held never counts more entries than the
+// text it was parsed from holds items (of any type: an item that is no object is an empty
+// entry); the saved city file always mirrors the saved list line by line and reads back into the
+// same list, and no code in it holds a comma.
+#include <QMetaObject>
 #include <QObject>
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "controller/TavrelControl.h"
+#include "core/AnswerRoutes.h"
 #include "FuzzSupport.h"
 #include "NifSim.h"
 
 namespace {
 
 using fuzzsupport::Input;
+using tavrel::AnswerRoute;
+using tavrel::EndCount;
+using tavrel::Gate;
+using tavrel::RowBound;
 
+// A request QML makes, and the route its answer takes.
 struct AnswerKind {
+    const char *route;      // tavrel::routeName of the route
     const char *service;    // the stand-in function the request goes through
     void (*request)(CTavrelControl *, const QString &text);
-    const char *model;      // the model QML reads after the end signal; null: none
-    void (*save)(CTavrelControl *, int);   // the QML call that saves a row of that model
+    void (*save)(CTavrelControl *, int);   // what QML does with a row of the route's model; null: nothing
+    bool mayRefuse = false;                // the product may answer it itself, without a request
 };
 
 const AnswerKind kKinds[] = {
-    {"NIF_WEATHER_RequestWeather", [](CTavrelControl *c, const QString &) { c->QML_NIF_WEATHER_RequestWeather(0); },
-     nullptr, nullptr},
-    {"NIF_WEATHER_GetCurrentCity", [](CTavrelControl *c, const QString &) { c->QML_NIF_WEATHER_GetCurrentCity(); },
-     nullptr, nullptr},
-    {"NIF_WEATHER_RequestSearchCitys",
-     [](CTavrelControl *c, const QString &t) { c->QML_NIF_WEATHER_RequestCurrentCityCode(t); }, nullptr, nullptr},
-    {"NIF_WEATHER_RequestHotCitys", [](CTavrelControl *c, const QString &) { c->QML_NIF_WEATHER_RequestWeatherHotCitys(); },
-     "news_GetHotCitysListModel", [](CTavrelControl *c, int i) { c->QML_WeatherHotCity_save(i); }},
-    {"NIF_WEATHER_RequestSearchCitys",
-     [](CTavrelControl *c, const QString &t) { c->QML_NIF_WEATHER_RequestWeatherCitys(t); }, "news_GetCitysListModel",
+    // ---- weather ----
+    {"NIF_WEATHER_DetailInformationCB", "NIF_WEATHER_RequestWeather",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_WEATHER_RequestWeather(0); }, nullptr},
+    {"NIF_WEATHER_GetCurrentCityCB", "NIF_WEATHER_GetCurrentCity",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_WEATHER_GetCurrentCity(); }, nullptr},
+    {"NIF_WEATHER_SearchCitysCB", "NIF_WEATHER_RequestSearchCitys",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_WEATHER_RequestCurrentCityCode(t); }, nullptr},
+    {"NIF_WEATHER_SearchHotCitysCB", "NIF_WEATHER_RequestHotCitys",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_WEATHER_RequestWeatherHotCitys(); },
+     [](CTavrelControl *c, int i) { c->QML_WeatherHotCity_save(i); }},
+    {"NIF_WEATHER_SearchCitysCB", "NIF_WEATHER_RequestSearchCitys",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_WEATHER_RequestWeatherCitys(t); },
      [](CTavrelControl *c, int i) { c->QML_WeatherCity_save(i); }},
+    // ---- images (a file already there is reported without a request) ----
+    {"NIF_NET_GetImageDataCB", "NIF_NEWS_GetImage",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_NET_GetImage(t, t.toUtf8().size()); }, nullptr, true},
+    {"NIF_NET_GetImageDataCBForPlayer", "NIF_NEWS_GetImage",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_NET_GetImageForPlayer(t, t.toUtf8().size()); }, nullptr,
+     true},
 };
 constexpr int kKindCount = sizeof kKinds / sizeof *kKinds;
 
-int s_endSignals = 0;
+// A route as the harness holds answers to it.
+struct Route {
+    const AnswerRoute *row = nullptr;
+    std::vector<std::string> ends;   // its end signals
+};
 
-void countEndSignals(CTavrelControl *c)
+std::vector<Route> s_routes;
+const Route *s_routeOf[kKindCount];   // the route of each kind of request
+fuzzsupport::SignalCounter *s_signals = nullptr;
+// Every route's end signals: an answer may end in its own only.
+std::vector<std::string> s_allEnds;
+
+std::vector<std::string> words(const char *text)
 {
-    const auto count = [] { ++s_endSignals; };
-    QObject::connect(c, &CTavrelControl::signal_GetWeatherInfoResult, count);
-    QObject::connect(c, &CTavrelControl::signal_GetCurrentCityName, count);
-    QObject::connect(c, &CTavrelControl::signal_GetCurrentCitysData, count);
-    QObject::connect(c, &CTavrelControl::signal_GetHotCitysDataEnd, count);
-    QObject::connect(c, &CTavrelControl::signal_GetHotCitysDataNoRes, count);
-    QObject::connect(c, &CTavrelControl::signal_GetCitysDataEnd, count);
-    QObject::connect(c, &CTavrelControl::signal_GetCitysDataNoRes, count);
+    std::vector<std::string> out;
+    const std::string s = text ? text : "";
+    for (size_t at = 0; (at = s.find_first_not_of(' ', at)) != std::string::npos;) {
+        const size_t end = std::min(s.find(' ', at), s.size());
+        out.push_back(s.substr(at, end - at));
+        at = end;
+    }
+    return out;
+}
+
+// Walks every route table: each route must be one the harness can drive and check.
+void takeRoutes(CTavrelControl *c)
+{
+    s_signals = new fuzzsupport::SignalCounter(c);
+    std::map<std::string, const char *> featureOf;
+    for (const tavrel::RouteTable &table : tavrel::routeTables()) {
+        for (int i = 0; i < table.count; ++i) {
+            const AnswerRoute &row = table.rows[i];
+            const char *name = tavrel::routeName(row);
+            FUZZ_CHECK(featureOf.emplace(name, table.feature).second,
+                       "routes of %s and %s are both called %s: give each its own name", featureOf[name],
+                       table.feature, name);
+            Route route{&row, words(row.ends.names)};
+            FUZZ_CHECK(row.ends.count == EndCount::None || !route.ends.empty(),
+                       "route %s (%s) declares no end signals", name, table.feature);
+            for (const std::string &end : route.ends) {
+                FUZZ_CHECK(s_signals->watch(end.c_str()), "route %s (%s): %s is no signal of the controller", name,
+                           table.feature, end.c_str());
+                if (std::find(s_allEnds.begin(), s_allEnds.end(), end) == s_allEnds.end())
+                    s_allEnds.push_back(end);
+            }
+            if (const char *model = row.model.property) {
+                FUZZ_CHECK(c->metaObject()->indexOfProperty(model) >= 0,
+                           "route %s (%s): %s is no property of the controller", name, table.feature, model);
+                if (row.model.bound == RowBound::Fixed)
+                    FUZZ_CHECK(row.model.rows > 0, "route %s (%s): a list of a fixed size of %d rows", name,
+                               table.feature, row.model.rows);
+                else
+                    FUZZ_CHECK(row.kind && row.record, "route %s (%s): rows bound by a record, but it holds none",
+                               name, table.feature);
+            }
+            s_routes.push_back(route);
+        }
+    }
+    std::map<std::string, int> requests;
+    for (int k = 0; k < kKindCount; ++k) {
+        const auto route = std::find_if(s_routes.begin(), s_routes.end(), [k](const Route &r) {
+            return std::string(tavrel::routeName(*r.row)) == kKinds[k].route;
+        });
+        FUZZ_CHECK(route != s_routes.end(), "a request through %s for %s, which is no route", kKinds[k].service,
+                   kKinds[k].route);
+        s_routeOf[k] = &*route;
+        ++requests[kKinds[k].route];
+    }
+    for (const Route &route : s_routes) {
+        const char *name = tavrel::routeName(*route.row);
+        FUZZ_CHECK(requests[name] > 0, "route %s (%s): the harness has no request for it", name, featureOf[name]);
+    }
+}
+
+// Whether the route's gate drops an answer before finish.
+bool dropped(Gate gate, bool stale, bool empty)
+{
+    switch (gate) {
+    case Gate::Current: return stale;
+    case Gate::CurrentAndData: return stale || empty;
+    case Gate::CurrentWithText:
+    case Gate::Any: break;
+    }
+    return false;
+}
+
+// The record a member holds, whatever its kind, or null.
+const void *heldRecord(const tavrel::HeldRecord &held) { return held.kind() ? held.of(*held.kind()) : nullptr; }
+
+// The record each member holds, and the items the text it was parsed from holds at most.
+struct HeldText {
+    const void *record = nullptr;
+    int items = 0;
+};
+std::map<const tavrel::HeldRecord *, HeldText> s_heldTexts;
+
+// Answers request `reqID` of `route` (stale, when a newer request went out after it) with
+// `answer`, or with nothing, and holds its end signals to the route.
+void answerAndCheck(const Route &route, int reqID, bool stale, bool empty, const std::string &answer)
+{
+    const AnswerRoute &row = *route.row;
+    const char *name = tavrel::routeName(row);
+    tavrel::HeldRecord *held = row.record ? &row.record() : nullptr;
+    const void *before = held ? heldRecord(*held) : nullptr;
+    const auto signalsBefore = s_signals->counts();
+    const bool answered = empty ? nifsim::answerEmpty(reqID) : nifsim::answer(reqID, answer);
+    FUZZ_CHECK(answered, "request %d could not be answered", reqID);
+    fuzzsupport::processQueued();
+
+    int own = 0, all = 0, most = 0;
+    for (const std::string &end : route.ends) {
+        own += s_signals->since(signalsBefore, end);
+        most = std::max(most, s_signals->since(signalsBefore, end));
+    }
+    for (const std::string &end : s_allEnds)
+        all += s_signals->since(signalsBefore, end);
+    FUZZ_CHECK(all == own, "an answer of %s ended in others' signals: %s", name,
+               s_signals->namesSince(signalsBefore).c_str());
+    if (dropped(row.gate, stale, empty)) {
+        FUZZ_CHECK(own == 0, "a %s answer of %s, which its gate drops, ended in %s", stale ? "stale" : "empty", name,
+                   s_signals->namesSince(signalsBefore).c_str());
+    } else {
+        bool expected = false;
+        switch (row.ends.count) {
+        case EndCount::None: expected = own == 0; break;
+        case EndCount::One: expected = own == 1; break;
+        case EndCount::AtMostOne: expected = own <= 1; break;
+        case EndCount::OneOrMore: expected = own >= 1 && most == 1; break;
+        }
+        FUZZ_CHECK(expected, "an answer of %s ended in %s", name, s_signals->namesSince(signalsBefore).c_str());
+    }
+
+    if (!held)
+        return;
+    // A record the answer made: its count is bound by the items of the text.
+    const void *now = heldRecord(*held);
+    HeldText &text = s_heldTexts[held];
+    if (now && now != before)
+        text = {now, empty ? 0
+                           : int(std::count(answer.begin(), answer.end(), ',') +
+                                 std::count(answer.begin(), answer.end(), '['))};
+    if (now && now == text.record)
+        FUZZ_CHECK(held->count(*held->kind()) <= text.items,
+                   "%s holds a record of %d entries from a text of at most %d items", name,
+                   held->count(*held->kind()), text.items);
 }
 
 QString oneLine(QString text)
@@ -86,42 +246,67 @@ void checkSavedList()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     CTavrelControl *c = fuzzsupport::beginInput();
-    static const bool counting = (countEndSignals(c), true);
-    (void)counting;
+    static const bool ready = (takeRoutes(c), true);
+    (void)ready;
     Input in(data, size);
     for (int step = 0; step < 8 && !in.empty(); ++step) {
-        const AnswerKind &kind = kKinds[in.byte() % kKindCount];
+        const int k = in.byte() % kKindCount;
+        const AnswerKind &kind = kKinds[k];
+        const Route &route = *s_routeOf[k];
+        const tavrel::AnswerModel &model = route.row->model;
         const uint8_t flags = in.byte();
         const QString searchText = QString::fromUtf8(QByteArray::fromStdString(in.text()));
         const size_t length = in.byte() | size_t(in.byte()) << 8;
         const std::string answer = in.bytes(length);
+        // A text of no bytes is as empty as none.
+        const bool empty = (flags & 1) || answer.empty();
 
+        // The rows shown before, for the bounds that count them.
+        const bool countBefore =
+            model.property && (model.bound == RowBound::RecordOrBefore || model.bound == RowBound::Page);
+        const int before = countBefore ? fuzzsupport::modelRows(model.property).size() : 0;
+        const int previous = nifsim::lastRequestId(kind.service);
         kind.request(c, searchText);
         const int reqID = nifsim::lastRequestId(kind.service);
-        FUZZ_CHECK(reqID >= 0, "no request through %s", kind.service);
-        const int before = s_endSignals;
-        const bool answered = (flags & 1) ? nifsim::answerEmpty(reqID) : nifsim::answer(reqID, answer);
-        FUZZ_CHECK(answered, "request %d could not be answered", reqID);
-        fuzzsupport::processQueued();
-        FUZZ_CHECK(s_endSignals == before + 1, "%d end signals for one answer through %s", s_endSignals - before,
-                   kind.service);
+        if (reqID == previous) {
+            FUZZ_CHECK(kind.mayRefuse, "no request through %s", kind.service);
+            continue;
+        }
+        if (flags & 4) {
+            // A newer request goes out before the answer comes: the answer arrives stale, the
+            // newer one after it.
+            kind.request(c, searchText);
+            const int newer = nifsim::lastRequestId(kind.service);
+            answerAndCheck(route, reqID, newer != reqID, empty, answer);
+            if (newer != reqID)
+                answerAndCheck(route, newer, false, empty, answer);
+        } else {
+            answerAndCheck(route, reqID, false, empty, answer);
+        }
 
         // What QML reads after the end signal.
         c->QML_updateWeatherDetail();
         c->QML_updateWeatherAirDetail();
-        if (kind.model) {
-            // An upper bound of the items any list of the answer can hold: an array of n items has
-            // n - 1 commas (commas inside texts only raise the bound).
-            const int items = (flags & 1) ? 0
-                                          : int(std::count(answer.begin(), answer.end(), ',') +
-                                                std::count(answer.begin(), answer.end(), '['));
-            const int rows = fuzzsupport::modelRows(kind.model).size();
-            FUZZ_CHECK(rows <= items, "%d rows from an answer of at most %d items", rows, items);
-            kind.save(c, int(int8_t(in.byte())));
+        if (model.property) {
+            const int held = route.row->record().count(*route.row->kind);
+            const int rows = fuzzsupport::modelRows(model.property).size();
+            int bound = 0;
+            switch (model.bound) {
+            case RowBound::Record: bound = held; break;
+            case RowBound::RecordOrBefore: bound = std::max(before, held); break;
+            case RowBound::Page: bound = before + held; break;
+            case RowBound::Fixed: bound = model.rows; break;
+            }
+            FUZZ_CHECK(rows <= bound, "%d rows of %s after an answer of %s, where at most %d can be", rows,
+                       model.property, tavrel::routeName(*route.row), bound);
         }
+        if (kind.save)
+            kind.save(c, int(int8_t(in.byte())));
         if (flags & 2)
             c->QML_WeatherCity_delete(int(int8_t(in.byte())));
         checkSavedList();
     }
+    // The downloads of this input go, so that the next one starts without them.
+    c->QML_NIF_NET_DeleteImage();
     return 0;
 }
