@@ -16,6 +16,7 @@
 #include "navigation/ALLib_Tavrel.h"
 #include "NifSim.h"
 #include "q51tmsg.h"
+#include "radio/HimalayanLib_Tavrel.h"
 #include "weather/WeatherLib_Tavrel.h"
 
 namespace {
@@ -287,5 +288,76 @@ void historyFloor(benchmark::State &state)
         state.SkipWithError("the model does not hold every destination");
 }
 BENCHMARK(historyFloor)->Name("model_history_50/floor");
+
+// ---- radio: the 100 tracks of an album, entered page by page (20 a page) as their answers
+// come: title, track id, duration, cover name, album title ----
+
+constexpr int kAlbumTracks = 100;
+constexpr int kTrackPage = 20;
+
+std::vector<std::string> albumTrackPages()
+{
+    std::vector<std::string> pages;
+    for (int p = 0; p < kAlbumTracks / kTrackPage; ++p)
+        pages.push_back(tavrelbench::albumTracksJson(p + 1, kTrackPage, kAlbumTracks, 9001 + p * kTrackPage));
+    return pages;
+}
+
+void albumTracksProduct(benchmark::State &state)
+{
+    const std::vector<std::string> pages = albumTrackPages();
+    HiamlayanLib_Tavrel *lib = HiamlayanLib_Tavrel::instance();
+    for (auto _ : state) {
+        for (const std::string &page : pages) {
+            state.PauseTiming();
+            lib->parseAlbumsBrowseInfoJsonData(page.c_str());
+            state.ResumeTiming();
+            lib->setAlbumsBrowseList();
+        }
+    }
+    if (lib->albumsBrowseListModel()->rowCount() != kAlbumTracks)
+        state.SkipWithError("the model does not hold every track");
+}
+BENCHMARK(albumTracksProduct)->Name("model_album_tracks_100/product");
+
+void albumTracksFloor(benchmark::State &state)
+{
+    constexpr int kCountWord = 3, kPageWord = 5, kTracksWord = 7, kTrackWords = 11;
+    constexpr int kCover = 2, kDuration = 3, kAlbumTitle = 4, kId = 9, kTitle = 10;
+    const std::vector<std::string> pages = albumTrackPages();
+    CListModel model(5);
+    for (auto _ : state) {
+        for (const std::string &page : pages) {
+            state.PauseTiming();
+            void *record = nullptr;
+            q51t_parse_json_msg(page.c_str(), &record, 8);
+            state.ResumeTiming();
+            if (q51t_int(record, kPageWord) == 1)
+                model.removeAll();
+            const q51t_word_t *tracks = q51t_items(record, kTracksWord);
+            const int n = static_cast<int>(q51t_int(record, kCountWord));
+            for (int i = 0; i < n; ++i) {
+                const q51t_word_t *track = tracks + i * kTrackWords;
+                QString cover = QString::fromUtf8(q51t_text(track, kCover));
+                cover = cover.mid(cover.lastIndexOf(QLatin1Char('/')) + 1);
+                cover.chop(4);
+                const QString cells[] = {QString::fromUtf8(q51t_text(track, kTitle)),
+                                         QString::number(static_cast<qlonglong>(q51t_int(track, kId))),
+                                         QString::number(static_cast<qlonglong>(q51t_int(track, kDuration))), cover,
+                                         QString::fromUtf8(q51t_text(track, kAlbumTitle))};
+                auto *item = new CListItem;
+                for (const QString &cell : cells)
+                    item->pushData(DATA_TYPE_STRING, cell.utf16(), cell.size());
+                model.addItem(item);
+            }
+            state.PauseTiming();
+            q51t_delete_json_msg(record);
+            state.ResumeTiming();
+        }
+    }
+    if (model.rowCount() != kAlbumTracks)
+        state.SkipWithError("the model does not hold every track");
+}
+BENCHMARK(albumTracksFloor)->Name("model_album_tracks_100/floor");
 
 } // namespace

@@ -59,6 +59,8 @@ const Goal kGoals[] = {
      Check::RatioAtMost, 1.3, ""},
     {"model: 50 history destinations (navigation)", "model_history_50/product", "model_history_50/floor", 1,
      "cpu_time", Check::RatioAtMost, 1.3, ""},
+    {"model: 100 album tracks in pages of 20 (radio)", "model_album_tracks_100/product",
+     "model_album_tracks_100/floor", 1, "cpu_time", Check::RatioAtMost, 1.3, ""},
     {"list model 1k rows vs QStandardItemModel", "list_model/product/1000", "list_model/floor/1000", 1, "cpu_time",
      Check::RatioAtMost, 0.5, ""},
     {"list model 10k rows vs QStandardItemModel", "list_model/product/10000", "list_model/floor/10000", 1, "cpu_time",

@@ -1,8 +1,8 @@
 // Every online answer, answered through the stand-in phone: the input is a sequence of steps,
 // each a request of one kind, then its answer (any bytes, or none; now and then after a newer
 // request of the same kind, so that it arrives stale and the newer one is answered as well),
-// then what QML does with the result (reading the models and details, saving and deleting
-// cities).
+// then what QML does with the result (building and reading the models, reading the details,
+// saving and deleting cities, downloading a list's covers).
 //
 // Each answer is held to its route (core/AnswerRoutes.h). The harness walks the route tables of
 // every feature (tavrel::routeTables()) and fails at start, by name, on a route it has no
@@ -41,7 +41,11 @@ struct AnswerKind {
     const char *service;    // the stand-in function the request goes through
     void (*request)(CTavrelControl *, const QString &text);
     void (*save)(CTavrelControl *, int);   // what QML does with a row of the route's model; null: nothing
-    bool mayRefuse = false;                // the product may answer it itself, without a request
+    // The product may send no request: it answers itself (a file already there), or refuses (the
+    // albums of a rank need a rank list). The step then ends there.
+    bool mayRefuse = false;
+    void (*build)(CTavrelControl *) = nullptr;    // what QML calls to build the model before reading it
+    void (*covers)(CTavrelControl *) = nullptr;   // what QML calls to download its covers
 };
 
 const AnswerKind kKinds[] = {
@@ -58,6 +62,37 @@ const AnswerKind kKinds[] = {
     {"NIF_WEATHER_SearchCitysCB", "NIF_WEATHER_RequestSearchCitys",
      [](CTavrelControl *c, const QString &t) { c->QML_NIF_WEATHER_RequestWeatherCitys(t); },
      [](CTavrelControl *c, int i) { c->QML_WeatherCity_save(i); }},
+    // ---- online radio ----
+    {"NIF_XM_OnDemandListDataCB", "NIF_XM_GetCategoriesList",
+     [](CTavrelControl *c, const QString &) { c->qml_XM_RefreshDemandList(); }, nullptr},
+    {"NIF_XM_CategoriesListDataCB", "NIF_XM_GetCategoriesList",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_RequestCategoriesList(); }, nullptr, false,
+     [](CTavrelControl *c) { c->QML_SetCategoriesListModel(); },
+     [](CTavrelControl *c) { c->QML_NIF_XM_RequestCategoriesIcon(); }},
+    {"NIF_XM_TagListDataCB", "NIF_XM_GetTagList",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_XM_RequestTagList(t); }, nullptr},
+    {"NIF_XM_AlbumsListDataCB", "NIF_XM_GetAlbumsList",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_XM_RequestAlbumsList(t, t, t.size() % 3, 20); }, nullptr,
+     false, [](CTavrelControl *c) { c->QML_SetAlbumsList(); },
+     [](CTavrelControl *c) { c->QML_NIF_XM_RequestAlbumsIcon(); }},
+    {"NIF_XM_AlbumsBrowseDataCB", "NIF_XM_GetAlbumsBrowse",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_XM_RequestAlbumsBrowseList(t, t.size() % 3, 20); },
+     nullptr, false, [](CTavrelControl *c) { c->QML_SetAlbumsBrowseList(); },
+     [](CTavrelControl *c) { c->QML_NIF_XM_RequestAlbumsBrowseIcon(); }},
+    {"NIF_XM_LiveProvinceListDataCB", "NIF_XM_GetLiveProvince",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_RequestLiveProvince(); }, nullptr},
+    {"NIF_XM_LiveCityListDataCB", "NIF_XM_GetLiveCity",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_XM_RequestLiveCity(t.size()); }, nullptr},
+    {"NIF_XM_LiveRadioOfCityListDataCB", "NIF_XM_GetLiveRadioOfCity",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_XM_RequestLiveRadioOfCity(t.size(), 1, 20); }, nullptr,
+     false, nullptr, [](CTavrelControl *c) { c->QML_NIF_XM_RequestLiveRadioOfCityIcon(); }},
+    {"NIF_XM_RankListDataCB", "NIF_XM_GetRankList",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_RequestRankList(); }, nullptr},
+    // The rank index and whether the list is replaced come from the text.
+    {"NIF_XM_RankAlbumListDataCB", "NIF_XM_GetRankAlbum",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_XM_GetRankAlbum(t.size() - 1, 1, 20, t.size() % 2); },
+     nullptr, true, [](CTavrelControl *c) { c->QML_SetRankAlbumListModel(); },
+     [](CTavrelControl *c) { c->QML_NIF_XM_RequestRankAlbumIcon(); }},
     // ---- images (a file already there is reported without a request) ----
     {"NIF_NET_GetImageDataCB", "NIF_NEWS_GetImage",
      [](CTavrelControl *c, const QString &t) { c->QML_NIF_NET_GetImage(t, t.toUtf8().size()); }, nullptr, true},
@@ -289,6 +324,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         c->QML_updateWeatherAirDetail();
         if (model.property) {
             const int held = route.row->record().count(*route.row->kind);
+            if (kind.build)
+                kind.build(c);
             const int rows = fuzzsupport::modelRows(model.property).size();
             int bound = 0;
             switch (model.bound) {
@@ -299,6 +336,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             }
             FUZZ_CHECK(rows <= bound, "%d rows of %s after an answer of %s, where at most %d can be", rows,
                        model.property, tavrel::routeName(*route.row), bound);
+        }
+        if (kind.covers) {
+            kind.covers(c);
+            // The phone answers the cover downloads with nothing and the screens forget them, so
+            // that no download stays outstanding over the inputs.
+            for (int id : nifsim::pendingRequests())
+                nifsim::answerEmpty(id);
+            fuzzsupport::processQueued();
+            c->QML_NIF_NET_DeleteImage();
         }
         if (kind.save)
             kind.save(c, int(int8_t(in.byte())));

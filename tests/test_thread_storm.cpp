@@ -23,6 +23,7 @@
 #include "InteractionSim.h"
 #include "NIF.h"
 #include "NifSim.h"
+#include "session/HostMessageState.h"
 #include "TestSupport.h"
 
 namespace {

@@ -1,8 +1,10 @@
 // CTavrelControl: the one controller object through which QML reaches the whole system.
 //
-// The class holds the QML interface of every feature, grouped below by feature. The
-// implementation is split by feature as well: TavrelControl.cpp (construction, language, start),
-// and one TavrelControl<Feature>.cpp per feature with its QML methods and phone-link callbacks.
+// The class holds the QML interface of every feature, grouped below by feature, and the members
+// the designs place on the controller; nothing else. A feature's helpers, buffers and state live
+// in its room (file-local in its source file, or in its state struct). The implementation is
+// split by feature as well: TavrelControl.cpp (construction, language, start), and one
+// TavrelControl<Feature>.cpp per feature with its QML methods and phone-link callbacks.
 #pragma once
 
 #include <QObject>
@@ -23,17 +25,6 @@ class CTavrelImage2;
 class CScreenManager;
 struct _io_conf_inst_t;
 
-// Host messages: the last show type of message 51 and the VIN of message 73.
-extern int iLinkShowFlag;
-extern char acVINID[23];
-
-// Handles one message from the host; called on the host channel's client thread.
-int ClientProcessFunction(int iMsgId, void *pData, int iLen);
-
-// Set by CreateAppControl.
-extern void *loader_data;
-extern void (*loader_callback)(void *, int);
-
 class CTavrelControl : public CAppControl, public CMultileton<CTavrelControl>
 {
     Q_OBJECT
@@ -49,7 +40,8 @@ public:
     void doAction(int action) override;
     void startApp(void (*callback)(void *, int)) override;
 
-    // The display items kept by the controller.
+    // The display items kept by the controller, for the host to paint and for the features that
+    // show on them.
     CTavrelImage *imageViewer() const { return pImageViewer; }
     CTavrelImage2 *imageViewer2() const { return pImageViewer2; }
 
@@ -66,7 +58,6 @@ public:
     QString getEmptyString() { return QString(); }
     void reqChangeLanguage(int iLanguage);
     void changeLanguage(QString qsLanguage);
-    QTranslator *translator() { return &pTranslator; }
 signals:
     void signalLanguageChanged();
 
@@ -150,9 +141,6 @@ public:
     Q_INVOKABLE void QML_Save_Version();
     Q_INVOKABLE void startTavrelupgrade();
     Q_INVOKABLE void closeTavrelupgrade();
-    // The answer of a package check, handed over from its callback.
-    void upgradePkgChecked(bool bHasUpgradePkg, int iProdKind, const QString &upgradeVerNo, int iPkgSize,
-                           bool bIsLocal);
 signals:
     void signal_Ver_CheckUpgradePkgEnd(bool bHasUpgradePkg, int iProdKind, QString upgradeVerNo, int iPkgSize,
                                        bool bIsLocal);
@@ -291,12 +279,6 @@ public:
     Q_INVOKABLE bool QML_getLaneSimpleIndex(int index);
     Q_INVOKABLE bool QML_getLaneMoreRecmdIndex(int index);
     Q_INVOKABLE void QML_GetLaneShow();
-    // A junction view notification: hidden, or shown with the view's copied pixels and texts.
-    // The pixels are taken over as the shown buffer (padded with zeros to a full picture).
-    void updateCrossView(bool bShow, QByteArray &&qbaImage, const QString &qViewName, int iTolDist,
-                         int iRestDist);
-    // Progress of the approach to a junction, 0..256.
-    static int crossViewProgress(int iTolDist, int iRestDist);
 signals:
     void signal_UpdateLaneInfo(bool bHasLane, int iLaneCnt, int iLaneInfo1, int iLaneInfo2, int iLaneInfo3,
                                int iLaneInfo4, int iLaneInfo5, int iLaneInfo6, int iLaneInfo7, int iLaneInfo8,
@@ -307,15 +289,11 @@ signals:
     void signal_ShowCrossView();
     void signal_HideCrossView();
     void signal_EEyeAndWarningNotify(QString qImagePath);
-private:
-    // Pixels of the junction view shown by pImageViewer, owned here so that they stay valid
-    // while shown (the service's buffer is only valid during its callback). Each view brings
-    // its own buffer; pImageViewer is pointed at it as soon as it is kept.
-    QByteArray qbaCrossViewImage;
 
     // ==== navigation stores, search, history and marks ====
     // Reading a model property rebuilds the model from its store (the traffic bar excepted);
     // the notify signals are never emitted here: the end signals tell QML when to read.
+public:
     Q_PROPERTY(QObject *comListModel READ comListModel NOTIFY comListModelChanged)
     Q_PROPERTY(QObject *roadListModel READ roadListModel NOTIFY roadListModelChanged)
     Q_PROPERTY(QObject *srchardListModel READ srchardListModel NOTIFY srchardListModelChanged)
@@ -475,14 +453,11 @@ public:
     Q_INVOKABLE QString QML_getMessageString(uint uiMsgType);
     Q_INVOKABLE int QML_getMessageTime(uint uiMsgType);
     Q_INVOKABLE bool QML_getMessageTouchClearFlag(uint uiMsgType);
-    // Size of each buffer QML_converDistanceToString writes into.
-    static constexpr int kDistanceTextSize = 9;
-    // Writes the distance text and its unit as NUL-terminated ASCII into two buffers of
-    // kDistanceTextSize bytes: "0" "m" up to 0, metres up to 999, km with one decimal up to
-    // 9949, whole km (at most 9999) from there. Nothing is written to a null buffer.
+    // Writes the distance text and its unit as NUL-terminated ASCII into two buffers of 9 bytes
+    // (tavrel::kDistanceTextSize, navigation/DistanceTexts.h): "0" "m" up to 0, metres up to
+    // 999, km with one decimal up to 9949, whole km (at most 9999) from there. Nothing is
+    // written to a null buffer.
     void QML_converDistanceToString(qint32 iDistance, uchar *ucDistance, uchar *ucType);
-    // Number and unit texts of a distance in metres (QML_converDistanceToString as QStrings).
-    void distanceTexts(int iDistance, QString &qsNumber, QString &qsUnit);
     // A text longer than uiStrCount characters keeps its first uiStrCount - 1 and gets "....".
     Q_INVOKABLE QString QML_cutStringForDisplay(QString strSource, uint uiStrCount);
 
@@ -531,6 +506,108 @@ public:
     Q_INVOKABLE int QML_NIF_Tmc_SetAvoidSwitch(bool bflag);
 
     // ==== online radio ====
+    // Catalogue lists: some are rebuilt from the held answer when their property is read, the
+    // others change only through their QML_Set... method. Their notify signals are never
+    // emitted here: the screens emit them to make QML read the property again.
+    // Rebuilt when read: the on-demand, tag, province, city, station and rank lists.
+    Q_PROPERTY(QObject *xmOnDemandListModel READ xmOnDemandListModel NOTIFY signal_OnDemandListModelChanged)
+    Q_PROPERTY(QObject *xmCategoriesListModel READ xmCategoriesListModel NOTIFY signal_CategoriesListModelChanged)
+    Q_PROPERTY(QObject *xmTagListModel READ xmTagListModel NOTIFY signal_TagListModelChanged)
+    Q_PROPERTY(QObject *xmAlbumsListModel READ xmAlbumsListModel NOTIFY signal_AlbumsListModelChanged)
+    Q_PROPERTY(QObject *xmAlbumsBrowseListModel READ xmAlbumsBrowseListModel NOTIFY signal_AlbumsBrowseListModelChanged)
+    Q_PROPERTY(QObject *xmLiveProvinceListModel READ xmLiveProvinceListModel NOTIFY signal_LiveProvinceListModelChanged)
+    Q_PROPERTY(QObject *xmLiveCityListModel READ xmLiveCityListModel NOTIFY signal_LiveCityListModelChanged)
+    Q_PROPERTY(QObject *xmLiveRadioOfCityListModel READ xmLiveRadioOfCityListModel NOTIFY signal_LiveRadioOfCityListModelChanged)
+    Q_PROPERTY(QObject *xmRankListModel READ xmRankListModel NOTIFY signal_RankListModelChanged)
+    Q_PROPERTY(QObject *xmRankAlbumListModel READ xmRankAlbumListModel NOTIFY signal_RankAlbumListModelChanged)
+public:
+    // Catalogue requests: each takes a request identifier and returns the service's result.
+    Q_INVOKABLE int qml_XM_RefreshDemandList();
+    Q_INVOKABLE int QML_NIF_XM_RequestCategoriesList();
+    Q_INVOKABLE int QML_NIF_XM_RequestTagList(QString iCategoriesId);
+    Q_INVOKABLE int QML_NIF_XM_RequestAlbumsList(QString iCategoriesId, QString tagName, int page, int count);
+    // Page 1 first sets the album id (QML_getAlbumid) to 0.
+    Q_INVOKABLE int QML_NIF_XM_RequestAlbumsBrowseList(QString albumId, int page, int count);
+    Q_INVOKABLE int QML_NIF_XM_RequestRankList();
+    // Albums of rank `index` of the held rank list; bRemoveList: the next rank-album build
+    // replaces the list instead of extending it. Without a held rank list, or with an index
+    // outside it, nothing is sent and -1 is returned.
+    Q_INVOKABLE int QML_NIF_XM_GetRankAlbum(int index, int page, int count, bool bRemoveList);
+    Q_INVOKABLE int QML_NIF_XM_RequestLiveProvince();
+    Q_INVOKABLE int QML_NIF_XM_RequestLiveCity(int provinceCode);
+    Q_INVOKABLE int QML_NIF_XM_RequestLiveRadioOfCity(int cityCode, int page, int count);
+    // Totals of the last answers, the page of the held album-browse answer (1 without one).
+    Q_INVOKABLE int QML_GetAlbumsListtotalnum();
+    Q_INVOKABLE int QML_GetAlbumsBrowseListtotalnum();
+    Q_INVOKABLE int QML_GetRankAlbumsListtotalnum();
+    Q_INVOKABLE int QML_GetAlbumCurrentPage();
+    Q_INVOKABLE int QML_getAlbumid();
+    // Values the screens store and read back; no request reads them.
+    Q_INVOKABLE void QML_NIF_XM_SetCategoriesId(int iCateriesId);
+    Q_INVOKABLE int QML_NIF_XM_GetCategoriesId();
+    Q_INVOKABLE void QML_NIF_XM_SetAlbumsId(int iAlbumsId);
+    Q_INVOKABLE int QML_NIF_XM_GetAlbumsId();
+    Q_INVOKABLE void QML_SetCityName(QString qCityName);
+    Q_INVOKABLE QString QML_GetCityName();
+    Q_INVOKABLE void QML_SetCityCode(int iCityCodeN);
+    Q_INVOKABLE int QML_GetCityCode();
+    Q_INVOKABLE void QML_SetProvinceCode(int iProvinceCodeN);
+    Q_INVOKABLE int QML_GetProvinceCode();
+    Q_INVOKABLE void QML_NIF_XM_SetIsNeedShowLoading(bool iShowType);
+    Q_INVOKABLE bool QML_NIF_XM_GetIsNeedShowLoading();
+    // Builders of the lists that change only here.
+    Q_INVOKABLE void QML_SetCategoriesListModel();
+    Q_INVOKABLE void QML_SetAlbumsList();
+    Q_INVOKABLE void QML_SetAlbumsBrowseList();
+    Q_INVOKABLE void QML_SetRankAlbumListModel();
+    // The live-station list: its rows, and emptying it.
+    Q_INVOKABLE int QML_GetRadiocount();
+    Q_INVOKABLE void QML_RemoveRadioChannel();
+    // One cover download per entry of the held answer (QML_NIF_NET_GetImage).
+    Q_INVOKABLE void QML_NIF_XM_RequestCategoriesIcon();
+    Q_INVOKABLE void QML_NIF_XM_RequestAlbumsIcon();
+    Q_INVOKABLE void QML_NIF_XM_RequestAlbumsBrowseIcon();
+    Q_INVOKABLE void QML_NIF_XM_RequestLiveRadioOfCityIcon();
+    Q_INVOKABLE void QML_NIF_XM_RequestRankAlbumIcon();
+signals:
+    void signal_OnDemandListEnd();
+    void signal_CategoriesListEnd(int iRslt, int data_cnt);
+    void signal_TagListEnd(int iRslt, int data_cnt, QString qfirstTagName);
+    void signal_AlbumsListEnd(int iRslt, int data_cnt);
+    void signal_AlbumsBrowseListEnd(int iRslt, int data_cnt);
+    void signal_LiveProvinceListEnd(int iRslt, int data_cnt);
+    void signal_LiveCityListEnd(int iRslt, int data_cnt);
+    void signal_LiveRadioOfCityListEnd(int iRslt, int data_cnt);
+    void signal_RankListEnd(int iRslt);
+    void signal_RankAlbumListEnd(int iRslt);
+    void signal_RankAlbumListEndNoResult();
+    // Declared for the screens; never emitted here.
+    void signal_CategoriesListEndNoResult();
+    void signal_TagListEndNoResult();
+    void signal_AlbumsListEndNoResult();
+    void signal_AlbumsBrowseListEndNoResult();
+    void signal_RankListEndNoResult();
+    void signal_OnDemandListModelChanged();
+    void signal_CategoriesListModelChanged();
+    void signal_TagListModelChanged();
+    void signal_AlbumsListModelChanged();
+    void signal_AlbumsBrowseListModelChanged();
+    void signal_LiveProvinceListModelChanged();
+    void signal_LiveCityListModelChanged();
+    void signal_LiveRadioOfCityListModelChanged();
+    void signal_RankListModelChanged();
+    void signal_RankAlbumListModelChanged();
+public:
+    QObject *xmOnDemandListModel();
+    QObject *xmCategoriesListModel();
+    QObject *xmTagListModel();
+    QObject *xmAlbumsListModel();
+    QObject *xmAlbumsBrowseListModel();
+    QObject *xmLiveProvinceListModel();
+    QObject *xmLiveCityListModel();
+    QObject *xmLiveRadioOfCityListModel();
+    QObject *xmRankListModel();
+    QObject *xmRankAlbumListModel();
 
     // ==== online music ====
 
@@ -593,12 +670,14 @@ signals:
     void signal_GetHotCitysListModelChanged();
     void signal_GetCitysListModelChanged();
     void signal_GetWeathersListModelChanged();
-private:
-    void addWeatherCity(CListModel *source, int index);
 
 private:
     CTavrelControl();
     void ssplink_start_OK();
+
+    // The package check's notification keeps the reported version in qsUpgradeVerNo.
+    friend void NIF_Ver_CheckUpgradePkgCB(void *context, int bHasUpgradePkg, int iProdKind, char *upgradeVerNo,
+                                          unsigned int iPkgSize, int bIsLocal);
 
     static const char *const system_def_content;
 
