@@ -2,7 +2,8 @@
 // each a request of one kind, then its answer (any bytes, or none; now and then after a newer
 // request of the same kind, so that it arrives stale and the newer one is answered as well),
 // then what QML does with the result (building and reading the models, reading the details,
-// saving and deleting cities, downloading a list's covers).
+// saving and deleting cities, downloading a list's covers, picking a news item and reading its
+// body).
 //
 // Each answer is held to its route (core/AnswerRoutes.h). The harness walks the route tables of
 // every feature (tavrel::routeTables()) and fails at start, by name, on a route it has no
@@ -93,6 +94,20 @@ const AnswerKind kKinds[] = {
      [](CTavrelControl *c, const QString &t) { c->QML_NIF_XM_GetRankAlbum(t.size() - 1, 1, 20, t.size() % 2); },
      nullptr, true, [](CTavrelControl *c) { c->QML_SetRankAlbumListModel(); },
      [](CTavrelControl *c) { c->QML_NIF_XM_RequestRankAlbumIcon(); }},
+    // ---- news: the channels; a first page of titles, after which QML picks item i and reads its
+    // laid-out body, asks for its pictures, has it read aloud and counts the lines of its text ----
+    {"NIF_NEWS_ChannelsDataCB", "NIF_NEWS_GetNewsChannels",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_NEWS_RequestNewsChannels(); },
+     [](CTavrelControl *c, int i) { c->QML_NIF_NEWS_RequestNewsDetail(i, 1); }},
+    {"NIF_NEWS_DetailNewsDataCB", "NIF_NEWS_RequestNews",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_NEWS_RequestNewsDetail(0, 1); },
+     [](CTavrelControl *c, int i) {
+         c->QML_SET_NewsDataIndex(i);
+         c->GetNewsDetailModel();
+         c->QML_GetNewsImage();
+         c->QML_NIF_NEWS_PlayVoice();
+         c->QML_GetNewsLineCount(c->QML_GET_NEWS_NewsDataTitle(), i);
+     }},
     // ---- images (a file already there is reported without a request) ----
     {"NIF_NET_GetImageDataCB", "NIF_NEWS_GetImage",
      [](CTavrelControl *c, const QString &t) { c->QML_NIF_NET_GetImage(t, t.toUtf8().size()); }, nullptr, true},
@@ -352,7 +367,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             c->QML_WeatherCity_delete(int(int8_t(in.byte())));
         checkSavedList();
     }
-    // The downloads of this input go, so that the next one starts without them.
+    // The phone answers what is still outstanding (requests QML made after an answer) with
+    // nothing, and the downloads of this input go, so that the next input starts without them.
+    for (int id : nifsim::pendingRequests())
+        nifsim::answerEmpty(id);
+    fuzzsupport::processQueued();
     c->QML_NIF_NET_DeleteImage();
     return 0;
 }

@@ -14,9 +14,9 @@
 // count, never more than the entries the record held nor than the store holds (the marks no
 // more than the phone's mark count either). A result page ends in exactly one search signal;
 // every read of a result model adds no more rows than a store holds, and reading it again at
-// once gives the same rows. A road block and a segment update give one signal each. (The other
-// display item, the VIN's QR code, draws what the host sends: the host message harness paints
-// it.)
+// once gives the same rows. A road block, a segment update and the end of reading aloud give
+// one signal each. (The other display item, the VIN's QR code, draws what the host sends: the
+// host message harness paints it.)
 #include <QImage>
 #include <QObject>
 #include <QPainter>
@@ -395,6 +395,14 @@ void fireDownloadFinish(Input &in, const char *name)
     nifsim::fire<void (*)(void *, int, char *, unsigned int)>(name, nullptr, kind, number.data(), in.u32());
 }
 
+void fireReadingFinished(Input &in, const char *name)
+{
+    const auto before = s_signals->counts();
+    nifsim::fire<NIF_NEWS_PlayFinishNotifyCB>(name, nullptr, int(in.u32()));
+    fuzzsupport::processQueued();
+    FUZZ_CHECK(s_signals->since(before, "signal_News_PlayFinished") == 1, "no signal for the end of reading aloud");
+}
+
 // Every notification the controller registers has a row of its own, found by its registration's
 // name (checked at start).
 struct Notification {
@@ -445,6 +453,8 @@ const Notification kNotifications[] = {
     {"NIF_Ver_PlugInCheckUpgradePkgNotify", fireUpgradeCheck},
     {"NIF_Ver_PlugInGetUpgradePkgProgressNotify", fireUpgradeProgress},
     {"NIF_Ver_PlugInUpgradePkgDownloadFinishNotify", fireDownloadFinish},
+    // ---- news reading ----
+    {"NIF_NEWS_PlayFinishPlugIn", fireReadingFinished},
 };
 constexpr int kCount = sizeof kNotifications / sizeof *kNotifications;
 
@@ -453,7 +463,7 @@ const char *const kCountedSignals[] = {
     "signal_UpdateLaneInfo", "comPoiEnd", "comPoiEndNoResult", "bigPoiEnd", "bigPoiEndNoResult", "midPoiEnd",
     "midPoiEndNoResult", "addrNCityEnd", "searchDistEnd", "searchDistEndNoResult", "userMarkEnd", "historyEnd",
     "searchEnd", "searchPageEnd", "searchRDPageEnd", "searchEndNoResult", "signal_TMC_GetRoadBlockInfo",
-    "signal_TMC_SegmentUpdateDataCB",
+    "signal_TMC_SegmentUpdateDataCB", "signal_News_PlayFinished",
 };
 
 // Counts the signals the checks read, and holds the rows to what the controller registered at
