@@ -3,7 +3,8 @@
 // request of the same kind, so that it arrives stale and the newer one is answered as well),
 // then what QML does with the result (building and reading the models, reading the details,
 // saving and deleting cities, downloading a list's covers, picking a news item and reading its
-// body).
+// body, playing a song of a music list). The phone's answers that come unasked (the music
+// player's notices) are steps of their own.
 //
 // Each answer is held to its route (core/AnswerRoutes.h). The harness walks the route tables of
 // every feature (tavrel::routeTables()) and fails at start, by name, on a route it has no
@@ -14,7 +15,8 @@
 // more rows than the route's bound allows; a record held never counts more entries than the
 // text it was parsed from holds items (of any type: an item that is no object is an empty
 // entry); the saved city file always mirrors the saved list line by line and reads back into the
-// same list, and no code in it holds a comma.
+// same list, and no code in it holds a comma; the music list played becomes a copy of the list
+// chosen.
 #include <QMetaObject>
 #include <QObject>
 
@@ -36,10 +38,13 @@ using tavrel::EndCount;
 using tavrel::Gate;
 using tavrel::RowBound;
 
-// A request QML makes, and the route its answer takes.
+// A request QML makes, and the route its answer takes; or an answer the phone sends unasked.
 struct AnswerKind {
     const char *route;      // tavrel::routeName of the route
-    const char *service;    // the stand-in function the request goes through
+    // The stand-in function the request goes through; for an answer the phone sends unasked
+    // (`request` null), the registration it comes through, with the text's length as its
+    // identifier.
+    const char *service;
     void (*request)(CTavrelControl *, const QString &text);
     void (*save)(CTavrelControl *, int);   // what QML does with a row of the route's model; null: nothing
     // The product may send no request: it answers itself (a file already there), or refuses (the
@@ -48,6 +53,23 @@ struct AnswerKind {
     void (*build)(CTavrelControl *) = nullptr;    // what QML calls to build the model before reading it
     void (*covers)(CTavrelControl *) = nullptr;   // what QML calls to download its covers
 };
+
+// Plays row `i` of the search results (i even) or of the recommended songs (i odd), or of the
+// list playing (i a multiple of 3): the list the phone is sent is one JSON text, and the
+// playing list becomes a copy of the chosen one.
+void playFromList(CTavrelControl *c, int i)
+{
+    const int type = i % 3 == 0 ? 1 : (i & 1) ? 2 : 0;
+    c->QML_NIF_Baidu_PlayItem(i, type);
+    if (type == 1)
+        return;
+    const char *source = type == 0 ? "bdmSearchMusicListModel" : "bdmRequestSongListModel";
+    FUZZ_CHECK(fuzzsupport::modelRows("bdmPlayingMusicListModel") == fuzzsupport::modelRows(source),
+               "the playing list is no copy of %s", source);
+    c->QML_Baidu_RequestSongListIcon();
+    c->QML_Baidu_RequestPlayIcon();
+    c->QML_NIF_NET_CancelRequest();
+}
 
 const AnswerKind kKinds[] = {
     // ---- weather ----
@@ -108,6 +130,20 @@ const AnswerKind kKinds[] = {
          c->QML_NIF_NEWS_PlayVoice();
          c->QML_GetNewsLineCount(c->QML_GET_NEWS_NewsDataTitle(), i);
      }},
+    // ---- online music: a search's first page replaces the results, a later one adds to them ----
+    {"NIF_Baidu_SearchMusicCB, first page", "NIF_Baidu_SearchMusicAsync",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_Baidu_RequestSearchMusic(t, 1, 20); }, playFromList},
+    {"NIF_Baidu_SearchMusicCB, later page", "NIF_Baidu_SearchMusicAsync",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_Baidu_RequestSearchMusic(t, 2, 20); }, playFromList},
+    {"NIF_Baidu_RequestSongListCB", "NIF_Baidu_RequestSongList",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_Baidu_RequestSongList(); }, playFromList},
+    {"NIF_Baidu_StatusCB", "NIF_Baidu_Status", [](CTavrelControl *c, const QString &) { c->QML_NIF_Baidu_Status(); },
+     nullptr},
+    {"NIF_Baidu_SearchMusicCB, not paged", "NIF_Baidu_SearchMusicAsync",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_Baidu_RequestSearchMusic(t, 0, 20); }, playFromList},
+    {"NIF_Baidu_PlayItemCB", "NIF_Baidu_OnPlaySuccessPlugIn", nullptr, nullptr},
+    {"NIF_Baidu_PlayItemCB", "NIF_Baidu_OnPlayFailPlugIn", nullptr, nullptr},
+    {"NIF_Baidu_ProcessPlugInDataCB", "NIF_Baidu_PositionPlugIn", nullptr, nullptr},
     // ---- images (a file already there is reported without a request) ----
     {"NIF_NET_GetImageDataCB", "NIF_NEWS_GetImage",
      [](CTavrelControl *c, const QString &t) { c->QML_NIF_NET_GetImage(t, t.toUtf8().size()); }, nullptr, true},
@@ -213,17 +249,22 @@ struct HeldText {
 };
 std::map<const tavrel::HeldRecord *, HeldText> s_heldTexts;
 
-// Answers request `reqID` of `route` (stale, when a newer request went out after it) with
-// `answer`, or with nothing, and holds its end signals to the route.
-void answerAndCheck(const Route &route, int reqID, bool stale, bool empty, const std::string &answer)
+// Answers request `reqID` of `kind` (stale, when a newer request went out after it), or sends
+// its notice, with `answer` or with nothing, and holds its end signals to `route`.
+void answerAndCheck(const AnswerKind &kind, const Route &route, int reqID, bool stale, bool empty,
+                    const std::string &answer)
 {
     const AnswerRoute &row = *route.row;
     const char *name = tavrel::routeName(row);
     tavrel::HeldRecord *held = row.record ? &row.record() : nullptr;
     const void *before = held ? heldRecord(*held) : nullptr;
     const auto signalsBefore = s_signals->counts();
-    const bool answered = empty ? nifsim::answerEmpty(reqID) : nifsim::answer(reqID, answer);
-    FUZZ_CHECK(answered, "request %d could not be answered", reqID);
+    bool answered = false;
+    if (!kind.request)
+        answered = nifsim::notifyJson(kind.service, reqID, empty ? nullptr : answer.data(), empty ? 0 : answer.size());
+    else
+        answered = empty ? nifsim::answerEmpty(reqID) : nifsim::answer(reqID, answer);
+    FUZZ_CHECK(answered, "%s %d could not be answered", kind.service, reqID);
     fuzzsupport::processQueued();
 
     int own = 0, all = 0, most = 0;
@@ -315,23 +356,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const bool countBefore =
             model.property && (model.bound == RowBound::RecordOrBefore || model.bound == RowBound::Page);
         const int before = countBefore ? fuzzsupport::modelRows(model.property).size() : 0;
-        const int previous = nifsim::lastRequestId(kind.service);
-        kind.request(c, searchText);
-        const int reqID = nifsim::lastRequestId(kind.service);
-        if (reqID == previous) {
-            FUZZ_CHECK(kind.mayRefuse, "no request through %s", kind.service);
-            continue;
-        }
-        if (flags & 4) {
-            // A newer request goes out before the answer comes: the answer arrives stale, the
-            // newer one after it.
-            kind.request(c, searchText);
-            const int newer = nifsim::lastRequestId(kind.service);
-            answerAndCheck(route, reqID, newer != reqID, empty, answer);
-            if (newer != reqID)
-                answerAndCheck(route, newer, false, empty, answer);
+        if (!kind.request) {
+            answerAndCheck(kind, route, searchText.toUtf8().size(), false, empty, answer);
         } else {
-            answerAndCheck(route, reqID, false, empty, answer);
+            const int previous = nifsim::lastRequestId(kind.service);
+            kind.request(c, searchText);
+            const int reqID = nifsim::lastRequestId(kind.service);
+            if (reqID == previous) {
+                FUZZ_CHECK(kind.mayRefuse, "no request through %s", kind.service);
+                continue;
+            }
+            if (flags & 4) {
+                // A newer request goes out before the answer comes: the answer arrives stale,
+                // the newer one after it.
+                kind.request(c, searchText);
+                const int newer = nifsim::lastRequestId(kind.service);
+                answerAndCheck(kind, route, reqID, newer != reqID, empty, answer);
+                if (newer != reqID)
+                    answerAndCheck(kind, route, newer, false, empty, answer);
+            } else {
+                answerAndCheck(kind, route, reqID, false, empty, answer);
+            }
         }
 
         // What QML reads after the end signal.

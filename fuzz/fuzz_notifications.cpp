@@ -1,8 +1,9 @@
 // Every phone-link notification the controller registers: the input is a sequence of
 // notifications, each a kind and the bytes of its record (lanes, destinations, route length
 // and time, junction view with its picture, result pages, category, city, district, mark and
-// history lists), its text (names, version numbers, road-block roads) or its number, fired
-// through the stand-in phone as the service fires them; after each, QML reads what it shows.
+// history lists), its text (names, version numbers, road-block roads, the music notices' JSON)
+// or its number, fired through the stand-in phone as the service fires them; after each, QML
+// reads what it shows.
 // Each notification has a row of its own, by the name of its registration: the harness fails at
 // start, by name, on a notification the controller registers without a row, and on a row for
 // one it does not register.
@@ -15,8 +16,9 @@
 // more than the phone's mark count either). A result page ends in exactly one search signal;
 // every read of a result model adds no more rows than a store holds, and reading it again at
 // once gives the same rows. A road block, a segment update and the end of reading aloud give
-// one signal each. (The other display item, the VIN's QR code, draws what the host sends: the
-// host message harness paints it.)
+// one signal each. A music play notice gives one play signal, a position notice at most one.
+// (The other display item, the VIN's QR code, draws what the host sends: the host message
+// harness paints it.)
 #include <QImage>
 #include <QObject>
 #include <QPainter>
@@ -403,6 +405,51 @@ void fireReadingFinished(Input &in, const char *name)
     FUZZ_CHECK(s_signals->since(before, "signal_News_PlayFinished") == 1, "no signal for the end of reading aloud");
 }
 
+// The music notices: JSON texts of exactly their length (no terminator), or none. A song that
+// plays or failed ends in exactly one play signal, a position in at most one progress signal;
+// the play time QML then reads is minutes and seconds. Fast forward and back then send at most
+// one seek each, back never before 0 (and the sums never overflow: UndefinedBehaviorSanitizer).
+void fireMusicNotice(Input &in, const char *name)
+{
+    CTavrelControl *c = fuzzsupport::control();
+    const bool noText = in.byte() & 1;
+    const int reqID = int(in.u32());
+    const size_t length = in.byte() | size_t(in.byte()) << 8;
+    const std::string json = in.bytes(length);
+    std::vector<char> bytes(json.begin(), json.end());
+    const auto before = s_signals->counts();
+    nifsim::fire<void (*)(void *, int, char *, int)>(name, nullptr, reqID,
+                                                     noText || bytes.empty() ? nullptr : bytes.data(),
+                                                     noText ? 0 : int(bytes.size()));
+    fuzzsupport::processQueued();
+    if (std::strcmp(name, "NIF_Baidu_PositionPlugIn") != 0) {
+        const int plays = s_signals->since(before, "signal_Baidu_PlayItemSuccess") +
+                          s_signals->since(before, "signal_Baidu_PlayItemFailed");
+        FUZZ_CHECK(s_signals->since(before) == 1 && plays == 1, "a play notice gave signals %s",
+                   s_signals->namesSince(before).c_str());
+    } else {
+        FUZZ_CHECK(s_signals->since(before) <= 1 &&
+                       s_signals->since(before) == s_signals->since(before, "signal_Baidu_PlayProgressInfoEnd"),
+                   "a position notice gave signals %s", s_signals->namesSince(before).c_str());
+    }
+    const QString time = c->QML_Baidu_GetPlayTime();
+    FUZZ_CHECK(time.size() >= 5 && time.at(time.size() - 3) == QLatin1Char(':') && !time.contains(QLatin1Char('-')),
+               "play time %s", qPrintable(time));
+    c->QML_Baidu_GetPlayInfo();
+    c->QML_Baidu_RequestPlayIcon();
+    c->QML_NIF_NET_CancelRequest();
+    for (const bool forward : {true, false}) {
+        nifsim::clearLog();
+        const int result = forward ? c->QML_NIF_Baidu_FastForword() : c->QML_NIF_Baidu_FastBackword();
+        const std::vector<std::string> seeks = nifsim::callsTo("NIF_Baidu_Seek(");
+        FUZZ_CHECK(seeks.size() <= 1 && result == 0, "%d seeks, result %d", int(seeks.size()), result);
+        if (seeks.empty())
+            continue;
+        const long long target = std::atoll(seeks[0].c_str() + std::strlen("NIF_Baidu_Seek("));
+        FUZZ_CHECK(forward || target >= 0, "fast back seeks to %lld", target);
+    }
+}
+
 // Every notification the controller registers has a row of its own, found by its registration's
 // name (checked at start).
 struct Notification {
@@ -455,6 +502,10 @@ const Notification kNotifications[] = {
     {"NIF_Ver_PlugInUpgradePkgDownloadFinishNotify", fireDownloadFinish},
     // ---- news reading ----
     {"NIF_NEWS_PlayFinishPlugIn", fireReadingFinished},
+    // ---- music playback ----
+    {"NIF_Baidu_PositionPlugIn", fireMusicNotice},
+    {"NIF_Baidu_OnPlaySuccessPlugIn", fireMusicNotice},
+    {"NIF_Baidu_OnPlayFailPlugIn", fireMusicNotice},
 };
 constexpr int kCount = sizeof kNotifications / sizeof *kNotifications;
 
@@ -463,7 +514,8 @@ const char *const kCountedSignals[] = {
     "signal_UpdateLaneInfo", "comPoiEnd", "comPoiEndNoResult", "bigPoiEnd", "bigPoiEndNoResult", "midPoiEnd",
     "midPoiEndNoResult", "addrNCityEnd", "searchDistEnd", "searchDistEndNoResult", "userMarkEnd", "historyEnd",
     "searchEnd", "searchPageEnd", "searchRDPageEnd", "searchEndNoResult", "signal_TMC_GetRoadBlockInfo",
-    "signal_TMC_SegmentUpdateDataCB", "signal_News_PlayFinished",
+    "signal_TMC_SegmentUpdateDataCB", "signal_News_PlayFinished", "signal_Baidu_PlayItemSuccess",
+    "signal_Baidu_PlayItemFailed", "signal_Baidu_PlayProgressInfoEnd",
 };
 
 // Counts the signals the checks read, and holds the rows to what the controller registered at
