@@ -332,6 +332,16 @@ void checkSavedList()
     }
 }
 
+// The phone answers every request still outstanding (downloads, requests QML made after an
+// answer) with nothing, and the screens forget the downloads, so that none stays over the inputs.
+void answerOutstanding(CTavrelControl *c)
+{
+    for (int id : nifsim::pendingRequests())
+        nifsim::answerEmpty(id);
+    fuzzsupport::processQueued();
+    c->QML_NIF_NET_DeleteImage();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -383,7 +393,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         c->QML_updateWeatherDetail();
         c->QML_updateWeatherAirDetail();
         if (model.property) {
-            const int held = route.row->record().count(*route.row->kind);
+            // The record held after the gate (checked at start to be there but for a fixed size).
+            const int held = model.bound == RowBound::Fixed ? 0 : route.row->record().count(*route.row->kind);
             if (kind.build)
                 kind.build(c);
             const int rows = fuzzsupport::modelRows(model.property).size();
@@ -399,12 +410,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         if (kind.covers) {
             kind.covers(c);
-            // The phone answers the cover downloads with nothing and the screens forget them, so
-            // that no download stays outstanding over the inputs.
-            for (int id : nifsim::pendingRequests())
-                nifsim::answerEmpty(id);
-            fuzzsupport::processQueued();
-            c->QML_NIF_NET_DeleteImage();
+            answerOutstanding(c);
         }
         if (kind.save)
             kind.save(c, int(int8_t(in.byte())));
@@ -412,11 +418,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             c->QML_WeatherCity_delete(int(int8_t(in.byte())));
         checkSavedList();
     }
-    // The phone answers what is still outstanding (requests QML made after an answer) with
-    // nothing, and the downloads of this input go, so that the next input starts without them.
-    for (int id : nifsim::pendingRequests())
-        nifsim::answerEmpty(id);
-    fuzzsupport::processQueued();
-    c->QML_NIF_NET_DeleteImage();
+    answerOutstanding(c);
     return 0;
 }
