@@ -19,8 +19,9 @@ namespace {
 using Lib = HiamlayanLib_Tavrel;
 using tavrel::AnswerOutcome;
 using tavrel::AnswerRoute;
-using tavrel::AnswerState;
+using tavrel::EndCount;
 using tavrel::Gate;
+using tavrel::RowBound;
 
 Lib *radio() { return Lib::instance(); }
 CTavrelControl *ctrl() { return tavrel::controller(); }
@@ -48,17 +49,24 @@ void searchAnswered(const AnswerOutcome &o)
 
 enum SearchRoute { AlbumsRoute, TracksRoute };
 
-// A stale answer is dropped; an empty one reaches its finish unparsed.
+// A stale answer is dropped; an empty one reaches its finish unparsed. Reading a result list
+// adds the held page after the rows shown (or shows it alone at the start of a search).
 const AnswerRoute kRadioSearchRoutes[] = {
     {"NIF_XM_SearchAlbumsListDataCB", SEARCH_LOG("NIF_XM_SearchAlbumsListDataCB"), Gate::Current,
      tavrel::FullPrologue, &Lib::kSearchAlbums, Lib::searchAlbumsRecord,
      searchAnswered<&Lib::searchAlbumsTotal, &CTavrelControl::signal_SearchAlbumsListEnd,
-                    &CTavrelControl::signal_GetSearchAlbumsListNoRes>},
+                    &CTavrelControl::signal_GetSearchAlbumsListNoRes>,
+     {EndCount::One, "signal_SearchAlbumsListEnd signal_GetSearchAlbumsListNoRes"},
+     {"xmSearchAlbumsListModel", RowBound::Page}},
     {"NIF_XM_SearchTracksListDataCB", SEARCH_LOG("NIF_XM_SearchTracksListDataCB"), Gate::Current,
      tavrel::FullPrologue, &Lib::kSearchTracks, Lib::searchTracksRecord,
      searchAnswered<&Lib::searchTracksTotal, &CTavrelControl::signal_SearchTracksListEnd,
-                    &CTavrelControl::signal_SearchTracksListEndNoResult>},
+                    &CTavrelControl::signal_SearchTracksListEndNoResult>,
+     {EndCount::One, "signal_SearchTracksListEnd signal_SearchTracksListEndNoResult"},
+     {"xmSearchTracksListModel", RowBound::Page}},
 };
+
+const tavrel::RegisteredRoutes kRadioSearchRoutesRegistered("radio search", kRadioSearchRoutes);
 
 #undef SEARCH_LOG
 
