@@ -38,6 +38,9 @@ expect '[phone] timeline.jsonl:8: event "jsonNotify" lacks "file" or "text", ski
 expect '[phone] timeline.jsonl:9: no JSON notification is registered as "NIF_XM_NoSuchPlugIn", skipped'
 expect '[phone] radio/missing.json: cannot be read (No such file or directory)'
 expect '[host] timeline: the head unit'"'"'s QML has no function noSuchFunction()'
+# News steps: a reader's action it does not know, a page nobody asked for.
+expect '[phone] timeline.jsonl:15: "action" is none of play, pause, resume, stop, finish, skipped'
+expect '[phone] timeline.jsonl:16: no request for page 1 of "news_local" awaits an answer'
 # Requests whose answer could not be read stay unanswered, as with a silent phone.
 grep -qx '\[phone\] NIF_WEATHER_RequestSearchCitys("州") [0-9]*: no answer in the data, left unanswered' "$log" ||
     fail "the search with a broken answer was not left unanswered"
@@ -46,7 +49,7 @@ grep -qx '\[phone\] NIF_WEATHER_RequestWeather("CN101070101") [0-9]*: no answer 
 # The good rows still played: the connection, the hot cities' answer, the last screenshot.
 grep -q -- '-NIF_WEATHER_SearchHotCitysCB---' "$log" || fail "the hot cities were not answered"
 grep -qx '\[host\] tour: 1 screenshots written, 0 failed, 0 QML engine warnings' "$log" || fail "tour summary"
-[ "$(grep -c '^\[phone\]' "$log")" -eq 22 ] || fail "other [phone] lines than the expected ones"
+[ "$(grep -c '^\[phone\]' "$log")" -eq 24 ] || fail "other [phone] lines than the expected ones"
 
 # A data folder that does not exist: both files reported, the head unit runs as with a silent phone.
 log="$out/no-data.log"

@@ -41,6 +41,12 @@ expected=(
   "search-preview.png|Result 1, map shown with a marker|Harbour Tower|1 Harbour Stre|et, Hunnan Dis|024-8800-1000|024-8800-2000"
   "search-preview-next.png|Result 2, map shown with a marker|Harbour Tower|Car Park|024-8800-1001"
   "district.png|Search district: Heping - Shenyang - Liaoning|Beijing|Shanghai|2 found|210102|120101"
+  "news.png|Channels|Local|Sports|Technology|4 items|Harbour Park opens its new pier|City Daily|2026-12-21 09:30|1 picture|Maple Bridge closed for repairs on Sunday|Traffic Desk"
+  "news-more.png|6 items|Riverside Gym adds a pool|No more news in this channel"
+  "news-detail.png|Harbour Park opens its new pier|City Daily|The new pier at Harbour Park opened on Mo|Read aloud|Not reading|Read|Pause|Stop"
+  "news-reading.png|Harbour Park opens its new pier|The phone is reading"
+  "news-finished.png|Finished reading"
+  "news-detail-cjk.png|2026-12-21 09:30|Read aloud|Not reading"
   "home-800x480.png|Phone link|phone not connected|Route|Cities"
 )
 squeeze() { tr -d ' \t\n' | tr '[:upper:]' '[:lower:]' | tr 'oil' '011'; }
