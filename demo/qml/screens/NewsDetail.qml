@@ -60,9 +60,12 @@ Item {
         return path ? "file://" + path : ""
     }
 
+    // Hidden, the page lets its rows and pictures go.
     onVisibleChanged: {
         if (visible)
             show()
+        else
+            bodyList.model = null
     }
 
     Connections {
@@ -144,6 +147,9 @@ Item {
                 Image {
                     anchors.fill: parent
                     fillMode: Image.PreserveAspectFit
+                    // The phone's pictures go with their rows: nothing of them is kept once
+                    // the page is left.
+                    cache: false
                     source: cell0.length ? detail.pictureSource(cell2) : ""
                 }
                 Caption {
