@@ -506,8 +506,192 @@ public:
     Q_INVOKABLE int QML_NIF_Tmc_SetAvoidSwitch(bool bflag);
 
     // ==== online radio ====
+    // Catalogue lists: some are rebuilt from the held answer when their property is read, the
+    // others change only through their QML_Set... method. Their notify signals are never
+    // emitted here: the screens emit them to make QML read the property again.
+    // Rebuilt when read: the on-demand, tag, province, city, station and rank lists.
+    Q_PROPERTY(QObject *xmOnDemandListModel READ xmOnDemandListModel NOTIFY signal_OnDemandListModelChanged)
+    Q_PROPERTY(QObject *xmCategoriesListModel READ xmCategoriesListModel NOTIFY signal_CategoriesListModelChanged)
+    Q_PROPERTY(QObject *xmTagListModel READ xmTagListModel NOTIFY signal_TagListModelChanged)
+    Q_PROPERTY(QObject *xmAlbumsListModel READ xmAlbumsListModel NOTIFY signal_AlbumsListModelChanged)
+    Q_PROPERTY(QObject *xmAlbumsBrowseListModel READ xmAlbumsBrowseListModel NOTIFY signal_AlbumsBrowseListModelChanged)
+    Q_PROPERTY(QObject *xmLiveProvinceListModel READ xmLiveProvinceListModel NOTIFY signal_LiveProvinceListModelChanged)
+    Q_PROPERTY(QObject *xmLiveCityListModel READ xmLiveCityListModel NOTIFY signal_LiveCityListModelChanged)
+    Q_PROPERTY(QObject *xmLiveRadioOfCityListModel READ xmLiveRadioOfCityListModel NOTIFY signal_LiveRadioOfCityListModelChanged)
+    Q_PROPERTY(QObject *xmRankListModel READ xmRankListModel NOTIFY signal_RankListModelChanged)
+    Q_PROPERTY(QObject *xmRankAlbumListModel READ xmRankAlbumListModel NOTIFY signal_RankAlbumListModelChanged)
+public:
+    // Catalogue requests: each takes a request identifier and returns the service's result.
+    Q_INVOKABLE int qml_XM_RefreshDemandList();
+    Q_INVOKABLE int QML_NIF_XM_RequestCategoriesList();
+    Q_INVOKABLE int QML_NIF_XM_RequestTagList(QString iCategoriesId);
+    Q_INVOKABLE int QML_NIF_XM_RequestAlbumsList(QString iCategoriesId, QString tagName, int page, int count);
+    // Page 1 first sets the album id (QML_getAlbumid) to 0.
+    Q_INVOKABLE int QML_NIF_XM_RequestAlbumsBrowseList(QString albumId, int page, int count);
+    Q_INVOKABLE int QML_NIF_XM_RequestRankList();
+    // Albums of rank `index` of the held rank list; bRemoveList: the next rank-album build
+    // replaces the list instead of extending it. Without a held rank list, or with an index
+    // outside it, nothing is sent and -1 is returned.
+    Q_INVOKABLE int QML_NIF_XM_GetRankAlbum(int index, int page, int count, bool bRemoveList);
+    Q_INVOKABLE int QML_NIF_XM_RequestLiveProvince();
+    Q_INVOKABLE int QML_NIF_XM_RequestLiveCity(int provinceCode);
+    Q_INVOKABLE int QML_NIF_XM_RequestLiveRadioOfCity(int cityCode, int page, int count);
+    // Totals of the last answers, the page of the held album-browse answer (1 without one).
+    Q_INVOKABLE int QML_GetAlbumsListtotalnum();
+    Q_INVOKABLE int QML_GetAlbumsBrowseListtotalnum();
+    Q_INVOKABLE int QML_GetRankAlbumsListtotalnum();
+    Q_INVOKABLE int QML_GetAlbumCurrentPage();
+    Q_INVOKABLE int QML_getAlbumid();
+    // Values the screens store and read back; no request reads them.
+    Q_INVOKABLE void QML_NIF_XM_SetCategoriesId(int iCateriesId);
+    Q_INVOKABLE int QML_NIF_XM_GetCategoriesId();
+    Q_INVOKABLE void QML_NIF_XM_SetAlbumsId(int iAlbumsId);
+    Q_INVOKABLE int QML_NIF_XM_GetAlbumsId();
+    Q_INVOKABLE void QML_SetCityName(QString qCityName);
+    Q_INVOKABLE QString QML_GetCityName();
+    Q_INVOKABLE void QML_SetCityCode(int iCityCodeN);
+    Q_INVOKABLE int QML_GetCityCode();
+    Q_INVOKABLE void QML_SetProvinceCode(int iProvinceCodeN);
+    Q_INVOKABLE int QML_GetProvinceCode();
+    Q_INVOKABLE void QML_NIF_XM_SetIsNeedShowLoading(bool iShowType);
+    Q_INVOKABLE bool QML_NIF_XM_GetIsNeedShowLoading();
+    // Builders of the lists that change only here.
+    Q_INVOKABLE void QML_SetCategoriesListModel();
+    Q_INVOKABLE void QML_SetAlbumsList();
+    Q_INVOKABLE void QML_SetAlbumsBrowseList();
+    Q_INVOKABLE void QML_SetRankAlbumListModel();
+    // The live-station list: its rows, and emptying it.
+    Q_INVOKABLE int QML_GetRadiocount();
+    Q_INVOKABLE void QML_RemoveRadioChannel();
+    // One cover download per entry of the held answer (QML_NIF_NET_GetImage).
+    Q_INVOKABLE void QML_NIF_XM_RequestCategoriesIcon();
+    Q_INVOKABLE void QML_NIF_XM_RequestAlbumsIcon();
+    Q_INVOKABLE void QML_NIF_XM_RequestAlbumsBrowseIcon();
+    Q_INVOKABLE void QML_NIF_XM_RequestLiveRadioOfCityIcon();
+    Q_INVOKABLE void QML_NIF_XM_RequestRankAlbumIcon();
+signals:
+    void signal_OnDemandListEnd();
+    void signal_CategoriesListEnd(int iRslt, int data_cnt);
+    void signal_TagListEnd(int iRslt, int data_cnt, QString qfirstTagName);
+    void signal_AlbumsListEnd(int iRslt, int data_cnt);
+    void signal_AlbumsBrowseListEnd(int iRslt, int data_cnt);
+    void signal_LiveProvinceListEnd(int iRslt, int data_cnt);
+    void signal_LiveCityListEnd(int iRslt, int data_cnt);
+    void signal_LiveRadioOfCityListEnd(int iRslt, int data_cnt);
+    void signal_RankListEnd(int iRslt);
+    void signal_RankAlbumListEnd(int iRslt);
+    void signal_RankAlbumListEndNoResult();
+    // Declared for the screens; never emitted here.
+    void signal_CategoriesListEndNoResult();
+    void signal_TagListEndNoResult();
+    void signal_AlbumsListEndNoResult();
+    void signal_AlbumsBrowseListEndNoResult();
+    void signal_RankListEndNoResult();
+    void signal_OnDemandListModelChanged();
+    void signal_CategoriesListModelChanged();
+    void signal_TagListModelChanged();
+    void signal_AlbumsListModelChanged();
+    void signal_AlbumsBrowseListModelChanged();
+    void signal_LiveProvinceListModelChanged();
+    void signal_LiveCityListModelChanged();
+    void signal_LiveRadioOfCityListModelChanged();
+    void signal_RankListModelChanged();
+    void signal_RankAlbumListModelChanged();
+public:
+    QObject *xmOnDemandListModel();
+    QObject *xmCategoriesListModel();
+    QObject *xmTagListModel();
+    QObject *xmAlbumsListModel();
+    QObject *xmAlbumsBrowseListModel();
+    QObject *xmLiveProvinceListModel();
+    QObject *xmLiveCityListModel();
+    QObject *xmLiveRadioOfCityListModel();
+    QObject *xmRankListModel();
+    QObject *xmRankAlbumListModel();
 
     // ==== online music ====
+    Q_PROPERTY(QObject *bdmSearchKeywordListModel READ getSearchKeywordListModel
+                   NOTIFY signal_Baidu_SearchKeywordListModelChanged)
+    Q_PROPERTY(QObject *bdmSearchMusicListModel READ getSearchMusicListModel
+                   NOTIFY signal_Baidu_SearchMusicListModelChanged)
+    Q_PROPERTY(QObject *bdmPlayingMusicListModel READ getPlayingMusicListModel
+                   NOTIFY signal_Baidu_PlayingMusicListModelChanged)
+    Q_PROPERTY(QObject *bdmRequestSongListModel READ getRequestSongListModel
+                   NOTIFY signal_Baidu_RequestSongListModelChanged)
+signals:
+    void signal_Baidu_SearchMusicEnd();
+    void signal_Baidu_SearchMusicEndNoResult();
+    void signal_Baidu_PlayItemSuccess(QString title, QString artist, QString duration);
+    void signal_Baidu_PlayItemFailed();
+    void signal_Baidu_PlayProgressInfoEnd(QString playtime, double percentage);
+    void signal_Baidu_RequestSongListEnd();
+    void signal_MusicStatusInfoEnd(int status);
+    void signal_MusicStatusNoResult();
+    // Declared for QML, never emitted.
+    void signal_MusicPlayItemNoResult();
+    void signal_MusicPlayItemInfoEnd();
+    void signal_MusicPositionNoResult();
+    void signal_MusicPositionInfoEnd();
+    // Declared for QML, never emitted: the model objects never change.
+    void signal_Baidu_SearchKeywordListModelChanged();
+    void signal_Baidu_SearchMusicListModelChanged();
+    void signal_Baidu_PlayingMusicListModelChanged();
+    void signal_Baidu_RequestSongListModelChanged();
+public:
+    // Search, in pages; the answer ends in signal_Baidu_SearchMusicEnd or ...EndNoResult.
+    Q_INVOKABLE int QML_NIF_Baidu_RequestSearchMusic(QString keyword, int page, int count);
+    Q_INVOKABLE int QML_NIF_Baidu_RequestSearchMusicPage(int page);
+    Q_INVOKABLE void QML_ReSearchMusicListModel();
+    // Keyword history.
+    Q_INVOKABLE void QML_NIF_Baidu_AddSearchKeyword(QString keyword);
+    Q_INVOKABLE void QML_NIF_Baidu_DeleteSearchKeyword(QString keyword);
+    Q_INVOKABLE void QML_NIF_Baidu_LoadSearchKeywordList();
+    Q_INVOKABLE void QML_NIF_Baidu_ClearSearchKeywordList();
+    Q_INVOKABLE int QML_NIF_Baidu_GetSearchKeywordListSize();
+    // Playback on the phone: the outcome of a play arrives as a notice.
+    Q_INVOKABLE int QML_NIF_Baidu_PlayItem(int iPlayIndex, int type);
+    Q_INVOKABLE int QML_NIF_Baidu_StopMusic();
+    Q_INVOKABLE int QML_NIF_Baidu_PausePlay();
+    Q_INVOKABLE int QML_NIF_Baidu_ResumePlay();
+    Q_INVOKABLE int QML_NIF_Baidu_PlayNextImp();
+    Q_INVOKABLE int QML_NIF_Baidu_PlayPreviousImp();
+    Q_INVOKABLE int QML_NIF_Baidu_Seek(int iProgress);
+    // 15 s forward or back from the last reported position: the seek's result, or 0 when
+    // nothing is sent.
+    Q_INVOKABLE int QML_NIF_Baidu_FastForword();
+    Q_INVOKABLE int QML_NIF_Baidu_FastBackword();
+    Q_INVOKABLE int QML_NIF_Baidu_Status();
+    Q_INVOKABLE int QML_NIF_Baidu_GetPlayerStates();
+    Q_INVOKABLE int QML_NIF_Baidu_Position();
+    Q_INVOKABLE int QML_NIF_Baidu_ResetPlay();
+    Q_INVOKABLE int QML_NIF_Baidu_GetCurrentPosition();
+    Q_INVOKABLE int QML_NIF_Baidu_RequestSongList();
+    // Pictures: the recommended songs' covers, the picture of the song playing.
+    Q_INVOKABLE int QML_Baidu_RequestSongListIcon();
+    Q_INVOKABLE void QML_Baidu_RequestPlayIcon();
+    // The song playing.
+    Q_INVOKABLE void QML_Baidu_GetPlayInfo();
+    Q_INVOKABLE int QML_Baidu_GetCurIndex();
+    Q_INVOKABLE QString QML_Baidu_GetPlayTime();
+    Q_INVOKABLE double QML_Baidu_GetPercentage();
+    // Values QML stores and reads back.
+    Q_INVOKABLE void QML_Baidu_SetPlayBtnStates(bool isPlay);
+    Q_INVOKABLE int QML_Baidu_GetPlayBtnStates();
+    Q_INVOKABLE void QML_Baidu_SetIsPlay(bool play);
+    Q_INVOKABLE bool QML_Baidu_GetIsPlay();
+    Q_INVOKABLE bool QML_Baidu_GetSongPauseFlag();
+    Q_INVOKABLE void QML_Baidu_SetTitle(QString title);
+    Q_INVOKABLE QString QML_Baidu_GetTitle();
+    Q_INVOKABLE void QML_Baidu_SetTagId(QString tagid);
+    Q_INVOKABLE QString QML_Baidu_GetTagId();
+    Q_INVOKABLE void QML_Baidu_SetListId(QString listid);
+    Q_INVOKABLE QString QML_Baidu_GetListId();
+    Q_INVOKABLE void QML_Baidu_SetBillId(QString billid);
+    Q_INVOKABLE QString QML_Baidu_GetBillId();
+    QObject *getSearchKeywordListModel();
+    QObject *getSearchMusicListModel();
+    QObject *getPlayingMusicListModel();
+    QObject *getRequestSongListModel();
 
     // ==== news ====
     // Reading a model property builds it: the channels and a page of titles from the answer held

@@ -144,12 +144,8 @@ Item {
                 width: 480; height: 320
                 radius: 8
                 color: "#26323e"
-                Image {
+                Picture {
                     anchors.fill: parent
-                    fillMode: Image.PreserveAspectFit
-                    // The phone's pictures go with their rows: nothing of them is kept once
-                    // the page is left.
-                    cache: false
                     source: cell0.length ? detail.pictureSource(cell2) : ""
                 }
                 Caption {
