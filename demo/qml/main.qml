@@ -36,6 +36,12 @@ Window {
     function pickDistrict(index) { headUnitScreen.pickDistrict(index) }
     function saveMark(name) { headUnitScreen.saveMark(name) }
     function goHome() { headUnitScreen.goHome() }
+    // news
+    function chooseNewsChannel(index) { headUnitScreen.chooseNewsChannel(index) }
+    function moreNews() { headUnitScreen.moreNews() }
+    function openNews(index) { headUnitScreen.openNews(index) }
+    function readNews() { headUnitScreen.readNews() }
+    function stopNews() { headUnitScreen.stopNews() }
     function setSize(size) {
         var wh = String(size).split("x")
         headUnitWindow.width = Number(wh[0])
