@@ -41,6 +41,12 @@ expected=(
   "search-preview.png|Result 1, map shown with a marker|Harbour Tower|1 Harbour Stre|et, Hunnan Dis|024-8800-1000|024-8800-2000"
   "search-preview-next.png|Result 2, map shown with a marker|Harbour Tower|Car Park|024-8800-1001"
   "district.png|Search district: Heping - Shenyang - Liaoning|Beijing|Shanghai|2 found|210102|120101"
+  "music-search.png|Music search|harbour|lantern|Harbour Signal|Sun Yue|47 songs, all listed"
+  "music-player.png|Music|Harbour Lights|Lin Mei|Playing|04:05|Pause|Stop"
+  "music-player-forward.png|Harbour Lights|00:1|/ 04:05"
+  "music-songs.png|Recommended songs|Morning Jingle|Station Choir|Maple Rain|Quiet Quay|6 recommended songs"
+  "music-player-jingle.png|Morning Jingle|Station Choir|00:03"
+  "music-player-next.png|Maple Rain|Ada Stone|04:05"
   "home-800x480.png|Phone link|phone not connected|Route|Cities"
 )
 squeeze() { tr -d ' \t\n' | tr '[:upper:]' '[:lower:]' | tr 'oil' '011'; }
