@@ -506,6 +506,108 @@ public:
     Q_INVOKABLE int QML_NIF_Tmc_SetAvoidSwitch(bool bflag);
 
     // ==== online radio ====
+    // Catalogue lists: some are rebuilt from the held answer when their property is read, the
+    // others change only through their QML_Set... method. Their notify signals are never
+    // emitted here: the screens emit them to make QML read the property again.
+    // Rebuilt when read: the on-demand, tag, province, city, station and rank lists.
+    Q_PROPERTY(QObject *xmOnDemandListModel READ xmOnDemandListModel NOTIFY signal_OnDemandListModelChanged)
+    Q_PROPERTY(QObject *xmCategoriesListModel READ xmCategoriesListModel NOTIFY signal_CategoriesListModelChanged)
+    Q_PROPERTY(QObject *xmTagListModel READ xmTagListModel NOTIFY signal_TagListModelChanged)
+    Q_PROPERTY(QObject *xmAlbumsListModel READ xmAlbumsListModel NOTIFY signal_AlbumsListModelChanged)
+    Q_PROPERTY(QObject *xmAlbumsBrowseListModel READ xmAlbumsBrowseListModel NOTIFY signal_AlbumsBrowseListModelChanged)
+    Q_PROPERTY(QObject *xmLiveProvinceListModel READ xmLiveProvinceListModel NOTIFY signal_LiveProvinceListModelChanged)
+    Q_PROPERTY(QObject *xmLiveCityListModel READ xmLiveCityListModel NOTIFY signal_LiveCityListModelChanged)
+    Q_PROPERTY(QObject *xmLiveRadioOfCityListModel READ xmLiveRadioOfCityListModel NOTIFY signal_LiveRadioOfCityListModelChanged)
+    Q_PROPERTY(QObject *xmRankListModel READ xmRankListModel NOTIFY signal_RankListModelChanged)
+    Q_PROPERTY(QObject *xmRankAlbumListModel READ xmRankAlbumListModel NOTIFY signal_RankAlbumListModelChanged)
+public:
+    // Catalogue requests: each takes a request identifier and returns the service's result.
+    Q_INVOKABLE int qml_XM_RefreshDemandList();
+    Q_INVOKABLE int QML_NIF_XM_RequestCategoriesList();
+    Q_INVOKABLE int QML_NIF_XM_RequestTagList(QString iCategoriesId);
+    Q_INVOKABLE int QML_NIF_XM_RequestAlbumsList(QString iCategoriesId, QString tagName, int page, int count);
+    // Page 1 first sets the album id (QML_getAlbumid) to 0.
+    Q_INVOKABLE int QML_NIF_XM_RequestAlbumsBrowseList(QString albumId, int page, int count);
+    Q_INVOKABLE int QML_NIF_XM_RequestRankList();
+    // Albums of rank `index` of the held rank list; bRemoveList: the next rank-album build
+    // replaces the list instead of extending it. Without a held rank list, or with an index
+    // outside it, nothing is sent and -1 is returned.
+    Q_INVOKABLE int QML_NIF_XM_GetRankAlbum(int index, int page, int count, bool bRemoveList);
+    Q_INVOKABLE int QML_NIF_XM_RequestLiveProvince();
+    Q_INVOKABLE int QML_NIF_XM_RequestLiveCity(int provinceCode);
+    Q_INVOKABLE int QML_NIF_XM_RequestLiveRadioOfCity(int cityCode, int page, int count);
+    // Totals of the last answers, the page of the held album-browse answer (1 without one).
+    Q_INVOKABLE int QML_GetAlbumsListtotalnum();
+    Q_INVOKABLE int QML_GetAlbumsBrowseListtotalnum();
+    Q_INVOKABLE int QML_GetRankAlbumsListtotalnum();
+    Q_INVOKABLE int QML_GetAlbumCurrentPage();
+    Q_INVOKABLE int QML_getAlbumid();
+    // Values the screens store and read back; no request reads them.
+    Q_INVOKABLE void QML_NIF_XM_SetCategoriesId(int iCateriesId);
+    Q_INVOKABLE int QML_NIF_XM_GetCategoriesId();
+    Q_INVOKABLE void QML_NIF_XM_SetAlbumsId(int iAlbumsId);
+    Q_INVOKABLE int QML_NIF_XM_GetAlbumsId();
+    Q_INVOKABLE void QML_SetCityName(QString qCityName);
+    Q_INVOKABLE QString QML_GetCityName();
+    Q_INVOKABLE void QML_SetCityCode(int iCityCodeN);
+    Q_INVOKABLE int QML_GetCityCode();
+    Q_INVOKABLE void QML_SetProvinceCode(int iProvinceCodeN);
+    Q_INVOKABLE int QML_GetProvinceCode();
+    Q_INVOKABLE void QML_NIF_XM_SetIsNeedShowLoading(bool iShowType);
+    Q_INVOKABLE bool QML_NIF_XM_GetIsNeedShowLoading();
+    // Builders of the lists that change only here.
+    Q_INVOKABLE void QML_SetCategoriesListModel();
+    Q_INVOKABLE void QML_SetAlbumsList();
+    Q_INVOKABLE void QML_SetAlbumsBrowseList();
+    Q_INVOKABLE void QML_SetRankAlbumListModel();
+    // The live-station list: its rows, and emptying it.
+    Q_INVOKABLE int QML_GetRadiocount();
+    Q_INVOKABLE void QML_RemoveRadioChannel();
+    // One cover download per entry of the held answer (QML_NIF_NET_GetImage).
+    Q_INVOKABLE void QML_NIF_XM_RequestCategoriesIcon();
+    Q_INVOKABLE void QML_NIF_XM_RequestAlbumsIcon();
+    Q_INVOKABLE void QML_NIF_XM_RequestAlbumsBrowseIcon();
+    Q_INVOKABLE void QML_NIF_XM_RequestLiveRadioOfCityIcon();
+    Q_INVOKABLE void QML_NIF_XM_RequestRankAlbumIcon();
+signals:
+    void signal_OnDemandListEnd();
+    void signal_CategoriesListEnd(int iRslt, int data_cnt);
+    void signal_TagListEnd(int iRslt, int data_cnt, QString qfirstTagName);
+    void signal_AlbumsListEnd(int iRslt, int data_cnt);
+    void signal_AlbumsBrowseListEnd(int iRslt, int data_cnt);
+    void signal_LiveProvinceListEnd(int iRslt, int data_cnt);
+    void signal_LiveCityListEnd(int iRslt, int data_cnt);
+    void signal_LiveRadioOfCityListEnd(int iRslt, int data_cnt);
+    void signal_RankListEnd(int iRslt);
+    void signal_RankAlbumListEnd(int iRslt);
+    void signal_RankAlbumListEndNoResult();
+    // Declared for the screens; never emitted here.
+    void signal_CategoriesListEndNoResult();
+    void signal_TagListEndNoResult();
+    void signal_AlbumsListEndNoResult();
+    void signal_AlbumsBrowseListEndNoResult();
+    void signal_RankListEndNoResult();
+    void signal_OnDemandListModelChanged();
+    void signal_CategoriesListModelChanged();
+    void signal_TagListModelChanged();
+    void signal_AlbumsListModelChanged();
+    void signal_AlbumsBrowseListModelChanged();
+    void signal_LiveProvinceListModelChanged();
+    void signal_LiveCityListModelChanged();
+    void signal_LiveRadioOfCityListModelChanged();
+    void signal_RankListModelChanged();
+    void signal_RankAlbumListModelChanged();
+public:
+    QObject *xmOnDemandListModel();
+    QObject *xmCategoriesListModel();
+    QObject *xmTagListModel();
+    QObject *xmAlbumsListModel();
+    QObject *xmAlbumsBrowseListModel();
+    QObject *xmLiveProvinceListModel();
+    QObject *xmLiveCityListModel();
+    QObject *xmLiveRadioOfCityListModel();
+    QObject *xmRankListModel();
+    QObject *xmRankAlbumListModel();
 
     // ==== online music ====
     Q_PROPERTY(QObject *bdmSearchKeywordListModel READ getSearchKeywordListModel
@@ -592,6 +694,60 @@ public:
     QObject *getRequestSongListModel();
 
     // ==== news ====
+    // Reading a model property builds it: the channels and a page of titles from the answer held
+    // (released once read), the detail from the selected item. The notify signals are never
+    // emitted here.
+    Q_PROPERTY(QObject *news_GetchannelListModel READ GetchannelListModel NOTIFY signal_GetchannelListModelChanged)
+    Q_PROPERTY(QObject *news_GetnewsTitleListModel READ GetnewTitleListModel NOTIFY signal_GetnewsTitleListModelChanged)
+    Q_PROPERTY(QObject *GetNewsDetailModel READ GetNewsDetailModel NOTIFY signal_GetNewsDetailModelChanged)
+signals:
+    void signal_GetChannelsDataEnd();
+    void signal_GetChannelsDataNoRes();
+    void signal_GetNewsTitleDataEnd();
+    void signal_GetNewsTitleDataNoRes();
+    void signal_GetNewsDataPageNoRes();
+    void signal_News_PlayFinished();
+    // Declared for QML, never emitted.
+    void signal_NewDataAllListModelChanged();
+    void signal_GetNewsImagefirEnd();
+    void signal_GetchannelListModelChanged();
+    void signal_GetnewsTitleListModelChanged();
+    void signal_GetNewsDetailModelChanged();
+public:
+    Q_INVOKABLE int QML_NIF_NEWS_RequestNewsChannels();
+    // Page pageNum of channel row iIndex, which becomes the selected channel. Whether the page
+    // replaces or follows the titles held is the page last set (QML_SET_NEWS_Page or
+    // QML_NIF_NEWS_RequestNewsDetailPage).
+    Q_INVOKABLE int QML_NIF_NEWS_RequestNewsDetail(int iIndex, int pageNum);
+    // Another page of the selected channel; beyond the reported total it is still requested,
+    // after signal_GetNewsDataPageNoRes().
+    Q_INVOKABLE int QML_NIF_NEWS_RequestNewsDetailPage(int pageNum);
+    Q_INVOKABLE void QML_SET_NEWS_Page(int pageNum);
+    Q_INVOKABLE void QML_SET_NewsDataIndex(int iIndex);
+    // The selected channel's name and the selected item's texts; "" (0) without such a row.
+    Q_INVOKABLE QString QML_GET_NEWS_NewsClass();
+    Q_INVOKABLE QString QML_GET_NEWS_NewsDataTitle();
+    Q_INVOKABLE QString QML_GET_NEWS_NewsDatasource();
+    Q_INVOKABLE QString QML_GET_NEWS_NewsDataTime();
+    Q_INVOKABLE int QML_GET_ImgCnt();
+    // Downloads the pictures of the selected item (signal_ImageSaveFinished for each).
+    Q_INVOKABLE void QML_GetNewsImage();
+    Q_INVOKABLE int QML_GetNewsTitlecount();
+    Q_INVOKABLE int QML_GetNewsChannelcount();
+    Q_INVOKABLE void QML_RemoveNewsTitle();
+    Q_INVOKABLE void QML_RemoveNewsChannel();
+    Q_INVOKABLE int QML_GetNewsClassIndex();
+    // Reading aloud on the phone: the text of the detail built last.
+    Q_INVOKABLE int QML_NIF_NEWS_PlayVoice();
+    Q_INVOKABLE int QML_NIF_NEWS_PauseVoice();
+    Q_INVOKABLE int QML_NIF_NEWS_ResumeVoice();
+    Q_INVOKABLE int QML_NIF_NEWS_StopVoice();
+    // Lines `line` takes in a box `width` pixels wide in the news font: its width over the box's,
+    // rounded to the nearest whole number (a half up), plus one; 1 for a width of 0 or less.
+    Q_INVOKABLE int QML_GetNewsLineCount(QString line, int width);
+    QObject *GetchannelListModel();
+    QObject *GetnewTitleListModel();
+    QObject *GetNewsDetailModel();
 
     // ==== weather ====
     Q_PROPERTY(QObject *news_GetHotCitysListModel READ GetHotCitysListModel NOTIFY signal_GetHotCitysListModelChanged)

@@ -4,6 +4,7 @@
 
 #include "music/MusicCallbacks.h"
 #include "navigation/NaviCallbacks.h"
+#include "news/NewsCallbacks.h"
 #include "session/SessionCallbacks.h"
 
 namespace {
@@ -72,6 +73,7 @@ const Registration kRegistrations[] = {
     NOTIFY(NIF_Ver_PlugInUpgradePkgDownloadFinishNotify, NIF_Ver_DownloadCompleteCB),
 
     // ---- news reading ----
+    NOTIFY(NIF_NEWS_PlayFinishPlugIn, NIF_NEWS_PlayFinishCB),
 
     // ---- music playback ----
     NOTIFY(NIF_Baidu_PositionPlugIn, NIF_Baidu_ProcessPlugInDataCB),
