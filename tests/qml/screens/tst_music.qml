@@ -86,7 +86,8 @@ Item {
             player.pauseOrPlay()
             compare(findChild(unit, "musicState").text, "Paused")
             compare(findChild(unit, "musicPlayPause").text, "Play")
-            wait(300)
+            // The phone takes the pause after its answer delay.
+            wait(600)
             var paused = player.playTime
             wait(1300)
             compare(player.playTime, paused)
