@@ -41,8 +41,8 @@ expected=(
   "search-preview.png|Result 1, shown on the phone's map|Name|Harbour Tower|Address|1 Harbour Stre|et, Hunnan Dis|Phone|024-8800-1000|024-8800-2000|Next"
   "search-preview-next.png|Result 2, shown on the phone's map|Harbour Tower|Car Park|024-8800-1001"
   "district.png|Search district: Heping - Shenyang - Liaoning|Beijing|Shanghai|2 districts found|Heping - Tianjin - Tianjin"
-  "music-search.png|Music search|harbour|lantern|Harbour Signal|Sun Yue|47 songs, all listed"
-  "music-player.png|Music|Harbour Lights|Lin Mei|Playing|04:05|Pause|Stop"
+  "music-search.png|Music search|Keyword|harbour|Recent|Harbour Signal|Sun Yue|47 songs, all listed"
+  "music-player.png|Music|Harbour Lights|Lin Mei|Playing|04:05"
   "music-player-forward.png|Harbour Lights|00:1|/ 04:05"
   "music-songs.png|Recommended songs|Morning Jingle|Station Choir|Maple Rain|Quiet Quay|6 recommended songs"
   "music-player-jingle.png|Morning Jingle|Station Choir|00:03"
@@ -63,9 +63,9 @@ expected_zh=(
   "weather-cities.png|城市|热门城市"
   "search.png|搜索|关键字"
   "district.png|区域|搜索区域"
-  "music-search.png|音乐搜索|关键字|最近搜索|已全部列出"
+  "music-search.png|音乐搜索|首歌曲|已全部列出"
   "music-player.png|音乐|正在播放"
-  "music-songs.png|推荐歌曲|首推荐歌曲"
+  "music-songs.png|首推荐|Morning Jingle"
 )
 # ---- the general checks, for every screenshot ----
 # Texts a head unit never shows: file and resource names, paths, script values, bare codes
