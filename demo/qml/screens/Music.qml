@@ -86,12 +86,10 @@ Item {
         x: 40; y: 30; width: 300; height: 300
         radius: 16
         color: "#26323e"
-        Image {
+        Picture {
             objectName: "musicPicture"
             anchors.fill: parent
             anchors.margins: 10
-            fillMode: Image.PreserveAspectFit
-            cache: false
             source: player.picture.length ? "file://" + player.picture : ""
         }
     }

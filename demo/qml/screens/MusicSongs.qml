@@ -61,11 +61,9 @@ Item {
             width: songList.width; height: 84
             radius: 8
             color: "#26323e"
-            Image {
+            Picture {
                 objectName: "musicCover"
                 x: 8; y: 6; width: 72; height: 72
-                fillMode: Image.PreserveAspectFit
-                cache: false
                 source: songs.covers[cell6] !== undefined ? "file://" + songs.covers[cell6] : ""
             }
             Caption {

@@ -71,7 +71,7 @@ Item {
             compare(findChild(unit, "musicState").text, "Playing")
             compare(player.total, "04:05")
             tryVerify(function () { return seconds(player.playTime) >= 1 }, 4000)
-            tryVerify(function () { return findChild(unit, "musicPicture").status === Image.Ready })
+            tryVerify(function () { return findChild(unit, "musicPicture").ready })
             compare(findChild(unit, "musicPrevious").enabled, false)
 
             // 15 s forward, then back: the phone moves the position and tells it.
@@ -118,7 +118,7 @@ Item {
                 for (var i = 0; i < list.count; ++i) {
                     list.currentIndex = i
                     var cover = list.currentItem.children[0]
-                    if (cover.status !== Image.Ready)
+                    if (!cover.ready)
                         return false
                 }
                 return true
