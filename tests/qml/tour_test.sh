@@ -45,7 +45,7 @@ expected=(
   "music-player.png|Music|Harbour Lights|Lin Mei|Playing|04:05"
   "music-player-forward.png|Harbour Lights|00:1|/ 04:05"
   "music-songs.png|Recommended songs|Morning Jingle|Station Choir|Maple Rain|Quiet Quay|6 recommended songs"
-  "music-player-jingle.png|Morning Jingle|Station Choir|00:03"
+  "music-player-jingle.png|Morning Jingle|Station Choir|/ 00:02"
   "music-player-next.png|Maple Rain|Ada Stone|04:05"
   "home-800x480.png|Phone link|Phone not connected|Route|Cities"
 )

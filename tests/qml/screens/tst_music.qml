@@ -127,10 +127,10 @@ Item {
             compare(list.currentItem.children[1].text, "Maple Rain")
             compare(list.currentItem.children[2].text, "Ada Stone")
 
-            // The first song is three seconds long: the phone goes on with the second.
+            // The first song is two seconds long: the phone goes on with the second.
             songs.play(0)
             tryCompare(findChild(unit, "musicTitle"), "text", "Morning Jingle")
-            compare(unit.screen("music").total, "00:03")
+            compare(unit.screen("music").total, "00:02")
             tryCompare(findChild(unit, "musicTitle"), "text", "Maple Rain", 6000)
             compare(unit.screen("music").total, "04:05")
             unit.screen("music").stop()
