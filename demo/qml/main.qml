@@ -42,6 +42,14 @@ Window {
     function openNews(index) { headUnitScreen.openNews(index) }
     function readNews() { headUnitScreen.readNews() }
     function stopNews() { headUnitScreen.stopNews() }
+    function searchMusic(keyword) { headUnitScreen.searchMusic(keyword) }
+    function moreMusic() { headUnitScreen.moreMusic() }
+    function playSearchedSong(index) { headUnitScreen.playSearchedSong(index) }
+    function playRecommendedSong(index) { headUnitScreen.playRecommendedSong(index) }
+    function musicForward() { headUnitScreen.musicForward() }
+    function musicBack() { headUnitScreen.musicBack() }
+    function musicPauseOrPlay() { headUnitScreen.musicPauseOrPlay() }
+    function musicNext() { headUnitScreen.musicNext() }
     function setSize(size) {
         var wh = String(size).split("x")
         headUnitWindow.width = Number(wh[0])

@@ -47,6 +47,12 @@ expected=(
   "news-reading.png|Harbour Park opens its new pier|The phone is reading"
   "news-finished.png|Finished reading"
   "news-detail-cjk.png|09:30|Read aloud|Not reading"
+  "music-search.png|Music search|Keyword|harbour|Recent|Harbour Signal|Sun Yue|47 songs, all listed"
+  "music-player.png|Music|Harbour Lights|Lin Mei|Playing|04:05"
+  "music-player-forward.png|Harbour Lights|00:1|/ 04:05"
+  "music-songs.png|Recommended songs|Morning Jingle|Station Choir|Maple Rain|Quiet Quay|6 recommended songs"
+  "music-player-jingle.png|Morning Jingle|Station Choir|/ 00:02"
+  "music-player-next.png|Maple Rain|Ada Stone|04:05"
   "home-800x480.png|Phone link|Phone not connected|Route|Cities"
 )
 # The Chinese tour: a few key texts of each screenshot, its screen's title first.
@@ -66,6 +72,9 @@ expected_zh=(
   "news.png|新闻|频道"
   "news-more.png|新闻|此频道没有更多新闻"
   "news-finished.png|新闻|朗读"
+  "music-search.png|音乐搜索|首歌曲|已全部列出"
+  "music-player.png|音乐|正在播放"
+  "music-songs.png|首推荐|Morning Jingle"
 )
 # ---- the general checks, for every screenshot ----
 # Texts a head unit never shows: file and resource names, paths, script values, bare codes

@@ -100,7 +100,8 @@ Item {
         // display, and is never wrapped in the middle of a word.
         function test_everyTextIsLargeEnough_data() {
             return ["home", "guidance", "route", "map", "weather", "cities", "link", "search", "places",
-                    "traffic", "preview", "district"].map(function (n) { return { tag: n, screen: n } })
+                    "traffic", "preview", "district",
+                    "music", "musicsearch", "musicsongs"].map(function (n) { return { tag: n, screen: n } })
         }
         function test_everyTextIsLargeEnough(row) {
             unit.width = 800
