@@ -36,6 +36,15 @@ Window {
     function pickDistrict(index) { headUnitScreen.pickDistrict(index) }
     function saveMark(name) { headUnitScreen.saveMark(name) }
     function goHome() { headUnitScreen.goHome() }
+    function radioCategory(index) { headUnitScreen.radioCategory(index) }
+    function radioTag(index) { headUnitScreen.radioTag(index) }
+    function moreRadioAlbums() { headUnitScreen.moreRadioAlbums() }
+    function radioAlbum(index) { headUnitScreen.radioAlbum(index) }
+    function moreRadioTracks() { headUnitScreen.moreRadioTracks() }
+    function radioChangeCity() { headUnitScreen.radioChangeCity() }
+    function radioPlace(index) { headUnitScreen.radioPlace(index) }
+    function radioRank(index) { headUnitScreen.radioRank(index) }
+    function moreRadioRankAlbums() { headUnitScreen.moreRadioRankAlbums() }
     function setSize(size) {
         var wh = String(size).split("x")
         headUnitWindow.width = Number(wh[0])

@@ -41,6 +41,12 @@ expected=(
   "search-preview.png|Result 1, map shown with a marker|Harbour Tower|1 Harbour Stre|et, Hunnan Dis|024-8800-1000|024-8800-2000"
   "search-preview-next.png|Result 2, map shown with a marker|Harbour Tower|Car Park|024-8800-1001"
   "district.png|Search district: Heping - Shenyang - Liaoning|Beijing|Shanghai|2 found|210102|120101"
+  "radio-categories.png|Online radio|Categories"
+  "radio-albums.png|Albums|53 tracks|27 tracks|45 of 45 albums|More albums"
+  "radio-tracks.png|Album tracks|53 tracks|17 min 17 s|19 min 34 s|40 of 53 tracks shown|More tracks"
+  "radio-live.png|Live radio|Stations in|FM 106.5|FM 98.6|On air|4 stations"
+  "radio-live-city.png|FM 97.4|FM 105.7|3 stations"
+  "radio-ranks.png|Rankings|30 of 30 albums|More albums"
   "home-800x480.png|Phone link|phone not connected|Route|Cities"
 )
 squeeze() { tr -d ' \t\n' | tr '[:upper:]' '[:lower:]' | tr 'oil' '011'; }
