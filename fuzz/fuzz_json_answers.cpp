@@ -1,6 +1,7 @@
 // Every JSON answer the product parses, answered through the stand-in phone: the input is a
 // sequence of steps, each a request of one kind, then its answer (any bytes, or none), then
-// what QML does with the result (reading the models and details, saving and deleting cities).
+// what QML does with the result (reading the models and details, saving and deleting cities,
+// picking a news item and reading its body).
 //
 // What must hold besides the sanitizers: the end signals of each answer its row names (one,
 // as a rule; none for a radio list's empty answer); a list model never has more rows than the
@@ -100,6 +101,19 @@ const AnswerKind kKinds[] = {
      "xmRankAlbumListModel", noSave, {1, 2, 1, 2}, RowBound::Pages,
      [](CTavrelControl *c) { c->QML_SetRankAlbumListModel(); },
      [](CTavrelControl *c) { c->QML_NIF_XM_RequestRankAlbumIcon(); }},
+    // News: the channels; a first page of titles, after which QML picks item i and reads its
+    // laid-out body, asks for its pictures, has it read aloud and counts the lines of its text.
+    {"NIF_NEWS_GetNewsChannels", [](CTavrelControl *c, const QString &) { c->QML_NIF_NEWS_RequestNewsChannels(); },
+     "news_GetchannelListModel", [](CTavrelControl *c, int i) { c->QML_NIF_NEWS_RequestNewsDetail(i, 1); }},
+    {"NIF_NEWS_RequestNews", [](CTavrelControl *c, const QString &) { c->QML_NIF_NEWS_RequestNewsDetail(0, 1); },
+     "news_GetnewsTitleListModel",
+     [](CTavrelControl *c, int i) {
+         c->QML_SET_NewsDataIndex(i);
+         c->GetNewsDetailModel();
+         c->QML_GetNewsImage();
+         c->QML_NIF_NEWS_PlayVoice();
+         c->QML_GetNewsLineCount(c->QML_GET_NEWS_NewsDataTitle(), i);
+     }},
 };
 constexpr int kKindCount = sizeof kKinds / sizeof *kKinds;
 
@@ -127,6 +141,10 @@ void countEndSignals(CTavrelControl *c)
     QObject::connect(c, &CTavrelControl::signal_RankListEnd, count);
     QObject::connect(c, &CTavrelControl::signal_RankAlbumListEnd, count);
     QObject::connect(c, &CTavrelControl::signal_RankAlbumListEndNoResult, count);
+    QObject::connect(c, &CTavrelControl::signal_GetChannelsDataEnd, count);
+    QObject::connect(c, &CTavrelControl::signal_GetChannelsDataNoRes, count);
+    QObject::connect(c, &CTavrelControl::signal_GetNewsTitleDataEnd, count);
+    QObject::connect(c, &CTavrelControl::signal_GetNewsTitleDataNoRes, count);
 }
 
 // The largest bound of items of an answer of each kind so far (the held records live as long as

@@ -11,9 +11,9 @@
 // count, never more than the entries the record held nor than the store holds (the marks no
 // more than the phone's mark count either). A result page ends in exactly one search signal;
 // every read of a result model adds no more rows than a store holds, and reading it again at
-// once gives the same rows. A road block and a segment update give one signal each. (The other
-// display item, the VIN's QR code, draws what the host sends: the host message harness paints
-// it.)
+// once gives the same rows. A road block, a segment update and the end of reading aloud give
+// one signal each. (The other display item, the VIN's QR code, draws what the host sends: the
+// host message harness paints it.)
 #include <QImage>
 #include <QObject>
 #include <QPainter>
@@ -436,6 +436,13 @@ const Notification kNotifications[] = {
          nifsim::fire<void (*)(void *, int, char *, unsigned int)>("NIF_Ver_PlugInUpgradePkgDownloadFinishNotify",
                                                                    nullptr, kind, number.data(), in.u32());
      }},
+    {"NIF_NEWS_PlayFinishPlugIn",
+     [](Input &in) {
+         const int before = signalCount("signal_News_PlayFinished");
+         nifsim::fire<NIF_NEWS_PlayFinishNotifyCB>("NIF_NEWS_PlayFinishPlugIn", nullptr, int(in.u32()));
+         fuzzsupport::processQueued();
+         FUZZ_CHECK(signalCount("signal_News_PlayFinished") == before + 1, "no signal for the end of reading aloud");
+     }},
 };
 constexpr int kCount = sizeof kNotifications / sizeof *kNotifications;
 
@@ -460,6 +467,7 @@ void countSignals(CTavrelControl *c)
     COUNT(searchEndNoResult);
     COUNT(signal_TMC_GetRoadBlockInfo);
     COUNT(signal_TMC_SegmentUpdateDataCB);
+    COUNT(signal_News_PlayFinished);
 #undef COUNT
 }
 

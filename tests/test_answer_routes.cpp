@@ -28,6 +28,7 @@
 #include "core/RequestIds.h"
 #include "core/SystemPaths.h"
 #include "hmi/ListModel.h"
+#include "news/NewsLib_Tavrel.h"
 #include "NifSim.h"
 #include "q51tmsg.h"
 #include "Q51tSim.h"
@@ -112,6 +113,11 @@ const char *caseName(Case c)
 
 const char *const kCityList = R"({"result":"0","citys":[{"area":"北京","name":"北京","code":"CN101010100"}]})";
 const char *const kCityListFailed = R"({"result":"-1","citys":[{"area":"北京","name":"北京","code":"CN101010100"}]})";
+
+const char *const kNewsChannels = R"({"result":"0","channels":[{"key":"news_guonei","name":"国内"}]})";
+const char *const kNewsChannelsFailed = R"({"result":"1","channels":[{"key":"news_guonei","name":"国内"}]})";
+const char *const kNewsPage = R"({"result":"0","total_page":"2","news":[{"title":"标题","pieces":[{"text":"正文"}]}]})";
+const char *const kNewsPageFailed = R"({"result":"-1","total_page":"2","news":[{"title":"标题"}]})";
 
 std::string detailJson(const char *result)
 {
@@ -267,6 +273,22 @@ std::vector<CallbackRow> callbackRows()
           {Case::Empty, {"signal_GetCurrentCitysData(false)"}},
           {Case::Unparsable, {"signal_GetCurrentCitysData(false)"}},
           {Case::StatusFailure, {"signal_GetCurrentCitysData(true)"}}}},
+        // ---- news: a stale channel answer is dropped silently, every answer without a result
+        // ends with the no-result signal of its request ----
+        {"NIF_NEWS_ChannelsDataCB", "NIF_NEWS_GetNewsChannels",
+         [](CTavrelControl *c) { c->QML_NIF_NEWS_RequestNewsChannels(); }, kNewsChannels, kNewsChannelsFailed,
+         {{Case::Current, {"signal_GetChannelsDataEnd()"}},
+          {Case::Stale, {}},
+          {Case::Empty, {"signal_GetChannelsDataNoRes()"}},
+          {Case::Unparsable, {"signal_GetChannelsDataNoRes()"}},
+          {Case::StatusFailure, {"signal_GetChannelsDataNoRes()"}}}},
+        {"NIF_NEWS_DetailNewsDataCB", "NIF_NEWS_RequestNews",
+         [](CTavrelControl *c) { c->QML_NIF_NEWS_RequestNewsDetail(0, 1); }, kNewsPage, kNewsPageFailed,
+         {{Case::Current, {"signal_GetNewsTitleDataEnd()"}},
+          {Case::Stale, {"signal_GetNewsTitleDataNoRes()"}},
+          {Case::Empty, {"signal_GetNewsTitleDataNoRes()"}},
+          {Case::Unparsable, {"signal_GetNewsTitleDataNoRes()"}},
+          {Case::StatusFailure, {"signal_GetNewsTitleDataNoRes()"}}}},
         // Image answers are routed by identifier: a newer request does not make them stale, and
         // any bytes are an image.
         {"NIF_NET_GetImageDataCB", "NIF_NEWS_GetImage",
@@ -975,4 +997,177 @@ TEST_F(AnswerLanesTest, CopiedRowsMatchTheSourceRowForRow)
     EXPECT_EQ(target.rowCount(), 0);
 }
 
+// ---- news ----
+
+// What each news answer logs: nothing but the parse failure of a page (with the library's code)
+// and a page whose status fails.
+TEST_F(AnswerRoutesTest, NewsAnswersLogOnlyAFailedPage)
+{
+    struct Row {
+        const char *request;
+        void (*ask)(CTavrelControl *);
+        std::string unparsable, failedStatus;   // what those log; every other case logs nothing
+    };
+    const Row rows[] = {
+        {"NIF_NEWS_GetNewsChannels", [](CTavrelControl *c) { c->QML_NIF_NEWS_RequestNewsChannels(); }, "", ""},
+        {"NIF_NEWS_RequestNews", [](CTavrelControl *c) { c->QML_NIF_NEWS_RequestNewsDetail(0, 1); },
+         "[news]parse Json data failed -1.\n", "[news]net return error code.\n"},
+    };
+    for (const Row &row : rows) {
+        for (Case kase : {Case::Current, Case::Stale, Case::Empty, Case::Unparsable, Case::StatusFailure}) {
+            SCOPED_TRACE(std::string(row.request) + ", " + caseName(kase));
+            row.ask(s_control);
+            const int reqID = nifsim::lastRequestId(row.request);
+            if (kase == Case::Stale)
+                tavrel::takeRequestId(tavrel::Answer::NotExpected);
+            const bool channels = std::string(row.request) == "NIF_NEWS_GetNewsChannels";
+            const std::string out = tavreltest::printedBy([&] {
+                switch (kase) {
+                case Case::Current:
+                case Case::Stale: nifsim::answer(reqID, channels ? kNewsChannels : kNewsPage); break;
+                case Case::Empty: nifsim::answerEmpty(reqID); break;
+                case Case::Unparsable: nifsim::answer(reqID, "{\"result\":"); break;
+                case Case::StatusFailure: nifsim::answer(reqID, channels ? kNewsChannelsFailed : kNewsPageFailed); break;
+                }
+                tavreltest::processQueued();
+            });
+            EXPECT_EQ(out, kase == Case::Unparsable ? row.unparsable : kase == Case::StatusFailure ? row.failedStatus : "");
+        }
+    }
+}
+
+// A piece of a news body and a news item, word by word; null texts are null words.
+struct HandPiece {
+    const char *info, *mark, *url, *text;
+};
+struct HandItem {
+    const char *code, *time, *source, *title;
+    intptr_t pieceCount;   // the count word; the array holds max(count, 0) pieces
+    std::vector<HandPiece> pieces;
+    intptr_t imageCount;
+    std::vector<const char *> images;
+};
+
+void handText(HandRecord &r, q51t_word_t *words, int word, const char *text)
+{
+    if (text)
+        r.text(words, word, text);
+}
+
+// An array of `count` entries of `entryWords` words, at its exact size, released with the
+// record (made through the record's word 0, which kind 2 leaves unused, and cleared again).
+q51t_word_t *handArray(HandRecord &r, int count, int entryWords)
+{
+    q51t_word_t *array = r.entries(0, count, entryWords);
+    r.integer(0, 0);
+    return array;
+}
+
+// A page record (kind 2): result word 2, total pages word 5, count word 7, items word 8 of 11
+// words; an item's pieces (4 texts) in word 5 counted by word 4, its images (3 words, the
+// address in word 2) in word 7 counted by word 6. Every array holds exactly the entries its
+// count word gives (none for a negative count).
+const void *newsPageRecord(const char *total, intptr_t count, const std::vector<HandItem> &items)
+{
+    HandRecord r(9);
+    r.text(2, "0");
+    r.text(5, total);
+    r.integer(7, count);
+    q51t_word_t *list = r.entries(8, int(std::max<intptr_t>(count, 0)), 11);
+    for (int i = 0; i < int(std::max<intptr_t>(count, 0)); ++i) {
+        const HandItem &item = items[std::size_t(i)];
+        q51t_word_t *words = list + i * 11;
+        handText(r, words, 2, item.code);
+        handText(r, words, 8, item.time);
+        handText(r, words, 9, item.source);
+        handText(r, words, 10, item.title);
+        words[4] = static_cast<q51t_word_t>(item.pieceCount);
+        const int pieces = int(std::max<intptr_t>(item.pieceCount, 0));
+        q51t_word_t *pieceWords = handArray(r, pieces, 4);
+        words[5] = reinterpret_cast<q51t_word_t>(pieceWords);
+        for (int p = 0; p < pieces; ++p) {
+            const HandPiece &piece = item.pieces[std::size_t(p)];
+            handText(r, pieceWords + p * 4, 0, piece.info);
+            handText(r, pieceWords + p * 4, 1, piece.mark);
+            handText(r, pieceWords + p * 4, 2, piece.url);
+            handText(r, pieceWords + p * 4, 3, piece.text);
+        }
+        words[6] = static_cast<q51t_word_t>(item.imageCount);
+        const int images = int(std::max<intptr_t>(item.imageCount, 0));
+        q51t_word_t *imageWords = handArray(r, images, 3);
+        words[7] = reinterpret_cast<q51t_word_t>(imageWords);
+        for (int m = 0; m < images; ++m)
+            handText(r, imageWords + m * 3, 2, item.images[std::size_t(m)]);
+    }
+    return r.script(2);
+}
+
+// The news answers on records as the platform lays them out: rows only for the entries each
+// count word gives (a negative count gives none), missing texts empty, every record released
+// once its model is read.
+TEST_F(AnswerRoutesTest, NewsAnswersReadRecordsAsThePlatformLaysThemOut)
+{
+    NewsLib_Tavrel *news = NewsLib_Tavrel::instance();
+    s_control->QML_SET_NEWS_Page(1);
+
+    // Channels: key word 0, name word 1; a channel without a key keeps an empty one.
+    {
+        HandRecord r(6);
+        r.text(2, "0");
+        r.integer(4, 2);
+        q51t_word_t *list = r.entries(5, 2, 2);
+        r.text(list, 0, "news_guonei");
+        r.text(list, 1, "国内");
+        r.text(list + 2, 1, "无键");
+        const void *record = r.script(1);
+        s_control->QML_NIF_NEWS_RequestNewsChannels();
+        ASSERT_TRUE(nifsim::answer(nifsim::lastRequestId("NIF_NEWS_GetNewsChannels"), "{}"));
+        tavreltest::processQueued();
+        EXPECT_EQ(tavreltest::modelRows(s_control->GetchannelListModel(), "|"), (QStringList{"国内|news_guonei", "无键|"}));
+        EXPECT_FALSE(HandRecord::live(record));
+    }
+    {
+        HandRecord r(6);
+        r.text(2, "0");
+        r.integer(4, -1);
+        r.script(1);
+        s_control->QML_NIF_NEWS_RequestNewsChannels();
+        ASSERT_TRUE(nifsim::answer(nifsim::lastRequestId("NIF_NEWS_GetNewsChannels"), "{}"));
+        tavreltest::processQueued();
+        EXPECT_EQ(tavreltest::modelRows(s_control->GetchannelListModel(), "|"), QStringList());
+    }
+
+    // A page: an item with a text and a picture piece and two images; an item whose counts are
+    // negative and whose texts are missing; a piece with no text at all.
+    const void *record = newsPageRecord(
+        "4", 2,
+        {{"c0", "time0", "s0", "t0", 3,
+          {{"p0", "", "", "正文"}, {"p1", "img", "http://img/pic/a1b2c3.jpg", "hidden"}, {nullptr, nullptr, nullptr, nullptr}},
+          2, {"http://img/1.jpg", "http://img/2.jpg"}},
+         {"c1", nullptr, nullptr, nullptr, -3, {}, -1, {}}});
+    s_control->QML_NIF_NEWS_RequestNewsDetail(0, 1);
+    ASSERT_TRUE(nifsim::answer(nifsim::lastRequestId("NIF_NEWS_RequestNews"), "{}"));
+    tavreltest::processQueued();
+    EXPECT_EQ(tavreltest::modelRows(s_control->GetnewTitleListModel(), "|"), (QStringList{"t0|s0|time0|c0|2", "|||c1|0"}));
+    EXPECT_FALSE(HandRecord::live(record));
+    EXPECT_EQ(news->QML_GetTotalPageNum(), 4);
+    const CListModel *images = news->getNewsUrlInfo();
+    ASSERT_EQ(images->rowCount(), 2);
+    EXPECT_EQ(images->getIndexColunm(images->index(0, 0)), 2);
+    EXPECT_EQ(tavrel::modelCell(images, 0, 1), QStringLiteral("http://img/2.jpg"));
+    EXPECT_EQ(images->getIndexColunm(images->index(1, 0)), 1);
+    EXPECT_EQ(tavrel::modelCell(images, 1, 0), QString());
+    ASSERT_EQ(news->newsContents().size(), 2u);
+    EXPECT_EQ(news->newsContents()[1].size(), 0);
+    s_control->QML_SET_NewsDataIndex(0);
+    EXPECT_EQ(tavreltest::modelRows(s_control->GetNewsDetailModel(), "|"), (QStringList{"|p0||正文", "img|p1|a1b2c3|"}));
+
+    // A page whose count is negative holds no items.
+    newsPageRecord("1", -2, {});
+    s_control->QML_NIF_NEWS_RequestNewsDetail(0, 1);
+    ASSERT_TRUE(nifsim::answer(nifsim::lastRequestId("NIF_NEWS_RequestNews"), "{}"));
+    tavreltest::processQueued();
+    EXPECT_EQ(tavreltest::modelRows(s_control->GetnewTitleListModel(), "|"), QStringList());
+    EXPECT_EQ(news->getNewsUrlInfo()->rowCount(), 0);
+}
 } // namespace

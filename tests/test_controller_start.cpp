@@ -27,6 +27,7 @@
 #include "music/BaiduMusicLib_Tavrel.h"
 #include "navigation/ALLib_Tavrel.h"
 #include "navigation/NaviCallbacks.h"
+#include "news/NewsCallbacks.h"
 #include "news/NewsLib_Tavrel.h"
 #include "NifSim.h"
 #include "radio/HimalayanLib_Tavrel.h"
@@ -104,8 +105,6 @@ const char *const kNotBuiltYet[] = {
     "NIF_XM_StartPlayRadioPlugIn",
     "NIF_XM_PlayOnFailedCallbackPlugIn",
     "NIF_XM_PlayRadioOnFailedCallbackPlugIn",
-    // ---- news reading ----
-    "NIF_NEWS_PlayFinishPlugIn",
     // ---- music playback ----
     "NIF_Baidu_PositionPlugIn",
     "NIF_Baidu_OnPlaySuccessPlugIn",
@@ -154,6 +153,8 @@ const std::map<std::string, Callback> kBuiltCallbacks = {
     BUILT_CALLBACK(NIF_Ver_CheckUpgradePkgCB),
     BUILT_CALLBACK(NIF_Ver_GetUpgradePkgCB),
     BUILT_CALLBACK(NIF_Ver_DownloadCompleteCB),
+    // ---- news reading ----
+    BUILT_CALLBACK(NIF_NEWS_PlayFinishCB),
 };
 
 #undef BUILT_CALLBACK
@@ -485,8 +486,8 @@ TEST(RegistrationRows, CheckFindsEachFaultOfAStart)
          {good.back().name + ": registered more than once"}},
         {"an unknown name", [](Start &s) { s.push_back({"NIF_Nothing", nullptr, nullptr}); },
          {"NIF_Nothing: not a known registration"}},
-        {"a row not built yet", [](Start &s) { s.insert(s.begin() + 1, {"NIF_NEWS_PlayFinishPlugIn", nullptr, nullptr}); },
-         {"NIF_NEWS_PlayFinishPlugIn: registered, but on the list of rows not built yet"}},
+        {"a row not built yet", [](Start &s) { s.insert(s.begin() + 1, {kNotBuiltYet[0], nullptr, nullptr}); },
+         {std::string(kNotBuiltYet[0]) + ": registered, but on the list of rows not built yet"}},
         {"another callback", [other](Start &s) { s[0].callback = other; },
          {"NIF_PlugInConnectionNotify: registered with another callback than NIF_ConnectionCB"}},
     };

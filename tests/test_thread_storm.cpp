@@ -33,6 +33,7 @@ using DestFn = void (*)(void *, tagNIF_Dest_t *);
 using RouteInfoFn = void (*)(void *, tagNIF_CusInfo_t *);
 using CrossViewFn = void (*)(void *, int *, tagNIF_CrossView_t *);
 using NameFn = void (*)(void *, char *);
+using FinishFn = void (*)(void *, int);
 
 constexpr int kServiceThreads = 4;
 constexpr int kCallbacksPerThread = 25000;
@@ -44,6 +45,14 @@ const std::string kWeatherDetail =
 const std::string kCitys =
     R"({"result":"0","count":2,"citys":[{"area":"辽宁","name":"沈阳","code":"CN101070101"},)"
     R"({"area":"北京","name":"北京","code":"CN101010100"}]})";
+const std::string kNewsPage =
+    R"({"result":"0","total_page":"2","channels":[{"key":"news_guonei","name":"国内"}],)"
+    R"("news":[{"title":"标题","images":[{"url":"http://img/pic/a.jpg"}],"pieces":[{"text":"新闻正文，新闻正文。"}]}]})";
+// Answers for whatever request is pending: each parses as any kind.
+const std::string *const kAnswers[] = {&kWeatherDetail, &kCitys, &kNewsPage};
+
+// Finish notices of reading aloud fired by all service threads.
+std::atomic<int> g_finishesFired{0};
 
 // What one service thread sends: a cycle of notifications with records of its own, and now and
 // then an answer to whatever request is pending. Returns the lane notifications it fired.
@@ -90,6 +99,8 @@ int serviceThread(int seed, const std::atomic<bool> &go)
         }
         case 4:
             nifsim::fire<NameFn>("NIF_Gid_PlugInCurrPosNameNotify", nullptr, name);
+            nifsim::fire<FinishFn>("NIF_NEWS_PlayFinishPlugIn", nullptr, i);
+            ++g_finishesFired;
             break;
         case 5:
             nifsim::fire<NameFn>("NIF_Map_PlugInPickUpNotify", nullptr, name);
@@ -99,7 +110,7 @@ int serviceThread(int seed, const std::atomic<bool> &go)
             const std::vector<int> pending = nifsim::pendingRequests();
             if (!pending.empty()) {
                 const int id = pending[gen() % pending.size()];
-                nifsim::answer(id, gen() % 2 ? kWeatherDetail : kCitys);
+                nifsim::answer(id, *kAnswers[gen() % (sizeof kAnswers / sizeof *kAnswers)]);
             } else {
                 nifsim::fire<NameFn>("NIF_Gid_PlugInCurrPosNameNotify", nullptr, name);
             }
@@ -132,6 +143,7 @@ protected:
 TEST_F(ThreadStormTest, CallbacksFromManyThreadsAreAllHandedOverAndNothingRaces)
 {
     QSignalSpy laneSignals(s_control, &CTavrelControl::signal_UpdateLaneInfo);
+    QSignalSpy finishSignals(s_control, &CTavrelControl::signal_News_PlayFinished);
     std::atomic<bool> go{false};
     std::atomic<int> lanesFired{0};
     std::atomic<int> servicesDone{0};
@@ -163,7 +175,14 @@ TEST_F(ThreadStormTest, CallbacksFromManyThreadsAreAllHandedOverAndNothingRaces)
         if (round % 4 == 0) {
             s_control->QML_NIF_WEATHER_RequestWeather(0);
             s_control->QML_NIF_WEATHER_RequestWeatherCitys(QStringLiteral("沈"));
+            s_control->QML_NIF_NEWS_RequestNewsChannels();
+            s_control->QML_NIF_NEWS_RequestNewsDetail(0, 1);
         }
+        for (const char *model : {"news_GetchannelListModel", "news_GetnewsTitleListModel", "GetNewsDetailModel"})
+            s_control->property(model);
+        s_control->QML_SET_NewsDataIndex(round % 2);
+        s_control->QML_GET_NEWS_NewsDataTitle();
+        s_control->QML_GetNewsLineCount(QStringLiteral("新闻"), 675);
         s_control->QML_updateWeatherDetail();
         for (const char *model : {"news_GetCitysListModel", "news_GetWeathersListModel", "comListModel"})
             s_control->property(model);
@@ -186,6 +205,7 @@ TEST_F(ThreadStormTest, CallbacksFromManyThreadsAreAllHandedOverAndNothingRaces)
     // Every lane notification and every QML_GetLaneShow() reached QML once: none was lost.
     EXPECT_EQ(lanesFired.load(), kServiceThreads * kCallbacksPerThread / 8);
     EXPECT_EQ(laneSignals.count(), lanesFired.load() + laneShows);
+    EXPECT_EQ(finishSignals.count(), g_finishesFired.load());
     // Host messages arrive in order: the VIN is the last one sent.
     EXPECT_STREQ(acVINID, "LFINALVIN000001");
 }

@@ -612,6 +612,60 @@ public:
     // ==== online music ====
 
     // ==== news ====
+    // Reading a model property builds it: the channels and a page of titles from the answer held
+    // (released once read), the detail from the selected item. The notify signals are never
+    // emitted here.
+    Q_PROPERTY(QObject *news_GetchannelListModel READ GetchannelListModel NOTIFY signal_GetchannelListModelChanged)
+    Q_PROPERTY(QObject *news_GetnewsTitleListModel READ GetnewTitleListModel NOTIFY signal_GetnewsTitleListModelChanged)
+    Q_PROPERTY(QObject *GetNewsDetailModel READ GetNewsDetailModel NOTIFY signal_GetNewsDetailModelChanged)
+signals:
+    void signal_GetChannelsDataEnd();
+    void signal_GetChannelsDataNoRes();
+    void signal_GetNewsTitleDataEnd();
+    void signal_GetNewsTitleDataNoRes();
+    void signal_GetNewsDataPageNoRes();
+    void signal_News_PlayFinished();
+    // Declared for QML, never emitted.
+    void signal_NewDataAllListModelChanged();
+    void signal_GetNewsImagefirEnd();
+    void signal_GetchannelListModelChanged();
+    void signal_GetnewsTitleListModelChanged();
+    void signal_GetNewsDetailModelChanged();
+public:
+    Q_INVOKABLE int QML_NIF_NEWS_RequestNewsChannels();
+    // Page pageNum of channel row iIndex, which becomes the selected channel. Whether the page
+    // replaces or follows the titles held is the page last set (QML_SET_NEWS_Page or
+    // QML_NIF_NEWS_RequestNewsDetailPage).
+    Q_INVOKABLE int QML_NIF_NEWS_RequestNewsDetail(int iIndex, int pageNum);
+    // Another page of the selected channel; beyond the reported total it is still requested,
+    // after signal_GetNewsDataPageNoRes().
+    Q_INVOKABLE int QML_NIF_NEWS_RequestNewsDetailPage(int pageNum);
+    Q_INVOKABLE void QML_SET_NEWS_Page(int pageNum);
+    Q_INVOKABLE void QML_SET_NewsDataIndex(int iIndex);
+    // The selected channel's name and the selected item's texts; "" (0) without such a row.
+    Q_INVOKABLE QString QML_GET_NEWS_NewsClass();
+    Q_INVOKABLE QString QML_GET_NEWS_NewsDataTitle();
+    Q_INVOKABLE QString QML_GET_NEWS_NewsDatasource();
+    Q_INVOKABLE QString QML_GET_NEWS_NewsDataTime();
+    Q_INVOKABLE int QML_GET_ImgCnt();
+    // Downloads the pictures of the selected item (signal_ImageSaveFinished for each).
+    Q_INVOKABLE void QML_GetNewsImage();
+    Q_INVOKABLE int QML_GetNewsTitlecount();
+    Q_INVOKABLE int QML_GetNewsChannelcount();
+    Q_INVOKABLE void QML_RemoveNewsTitle();
+    Q_INVOKABLE void QML_RemoveNewsChannel();
+    Q_INVOKABLE int QML_GetNewsClassIndex();
+    // Reading aloud on the phone: the text of the detail built last.
+    Q_INVOKABLE int QML_NIF_NEWS_PlayVoice();
+    Q_INVOKABLE int QML_NIF_NEWS_PauseVoice();
+    Q_INVOKABLE int QML_NIF_NEWS_ResumeVoice();
+    Q_INVOKABLE int QML_NIF_NEWS_StopVoice();
+    // Lines `line` takes in a box `width` pixels wide in the news font: its width over the box's,
+    // rounded to the nearest whole number (a half up), plus one; 1 for a width of 0 or less.
+    Q_INVOKABLE int QML_GetNewsLineCount(QString line, int width);
+    QObject *GetchannelListModel();
+    QObject *GetnewTitleListModel();
+    QObject *GetNewsDetailModel();
 
     // ==== weather ====
     Q_PROPERTY(QObject *news_GetHotCitysListModel READ GetHotCitysListModel NOTIFY signal_GetHotCitysListModelChanged)

@@ -3,6 +3,7 @@
 #include "controller/TavrelControl.h"
 
 #include "navigation/NaviCallbacks.h"
+#include "news/NewsCallbacks.h"
 #include "session/SessionCallbacks.h"
 
 namespace {
@@ -71,6 +72,7 @@ const Registration kRegistrations[] = {
     NOTIFY(NIF_Ver_PlugInUpgradePkgDownloadFinishNotify, NIF_Ver_DownloadCompleteCB),
 
     // ---- news reading ----
+    NOTIFY(NIF_NEWS_PlayFinishPlugIn, NIF_NEWS_PlayFinishCB),
 
     // ---- music playback ----
 };
