@@ -65,7 +65,7 @@ Item {
             compare(rowText("radioCategories", 0), "有声书")
             compare(rowText("radioCategories", 3), "新闻")
             tryVerify(function () { return coversShown("radioCategories", 4) }, 5000, "every category shows its cover")
-            compare(findChild(unit, "radioCatalogueState").text, "")
+            tryCompare(findChild(unit, "radioCatalogueState"), "text", "")
         }
 
         function test_2_albumsOfATagPageByPageUpToTheirTotal() {
@@ -78,14 +78,14 @@ Item {
             compare(findChild(unit, "radioTags").count, 3)
             compare(albums.tag, "悬疑")
             compare(rowText("radioAlbums", 0), "雾都疑案|主播 林墨 · 第1季|53 tracks")
-            compare(findChild(unit, "radioAlbumsState").text, "20 of 45 albums")
-            verify(findChild(unit, "radioMoreAlbums").enabled)
+            tryCompare(findChild(unit, "radioAlbumsState"), "text", "20 of 45 albums")
+            tryCompare(findChild(unit, "radioMoreAlbums"), "enabled", true)
             albums.more()
             tryCompare(list, "count", 40)
             albums.more()
             tryCompare(list, "count", 45)
-            compare(findChild(unit, "radioAlbumsState").text, "45 of 45 albums")
-            compare(findChild(unit, "radioMoreAlbums").enabled, false)
+            tryCompare(findChild(unit, "radioAlbumsState"), "text", "45 of 45 albums")
+            tryCompare(findChild(unit, "radioMoreAlbums"), "enabled", false)
             // Nothing more to ask for.
             albums.more()
             wait(400)
@@ -93,7 +93,7 @@ Item {
             // Another tag starts a list of its own.
             albums.chooseTag(1)
             tryCompare(list, "count", 3)
-            compare(findChild(unit, "radioAlbumsState").text, "3 of 3 albums")
+            tryCompare(findChild(unit, "radioAlbumsState"), "text", "3 of 3 albums")
             albums.chooseTag(0)
             tryCompare(list, "count", 20)
         }
@@ -112,14 +112,14 @@ Item {
             tryCompare(list, "count", 40)
             tracks.more()
             tryCompare(list, "count", 53)
-            compare(findChild(unit, "radioTracksState").text, "53 of 53 tracks shown")
-            compare(findChild(unit, "radioMoreTracks").enabled, false)
+            tryCompare(findChild(unit, "radioTracksState"), "text", "53 of 53 tracks shown")
+            tryCompare(findChild(unit, "radioMoreTracks"), "enabled", false)
             compare(rowText("radioTracks", 52), "第53集 密室|16 min 01 s")
             // Another album: its own tracks from the first page on.
             unit.back()
             unit.screen("radioAlbums").openAlbum(1)
             tryCompare(list, "count", 8)
-            compare(findChild(unit, "radioTracksState").text, "8 of 8 tracks shown")
+            tryCompare(findChild(unit, "radioTracksState"), "text", "8 of 8 tracks shown")
         }
 
         function test_4_liveStationsOfTheKeptCityAndOfAnother() {
@@ -136,15 +136,15 @@ Item {
             compare(rowText("radioPlaces", 0), "辽宁")
             live.choose(0)
             tryCompare(findChild(unit, "radioLiveTitle"), "text", "Choose a city")
-            tryCompare(places, "count", 3)
-            compare(rowText("radioPlaces", 1), "大连市")
+            tryVerify(function () { return places.count === 3 && rowText("radioPlaces", 1) === "大连市" }, 5000,
+                      "the cities of the province are listed")
             live.choose(1)
             tryCompare(stations, "count", 3)
             compare(findChild(unit, "radioLiveTitle").text, "Stations in 大连市")
             compare(tavrelControl.QML_GetCityName(), "大连市")
             compare(tavrelControl.QML_GetCityCode(), 2102)
             compare(tavrelControl.QML_GetProvinceCode(), 210000)
-            compare(findChild(unit, "radioLiveState").text, "3 stations")
+            tryCompare(findChild(unit, "radioLiveState"), "text", "3 stations")
         }
 
         function test_5_rankingsAndTheirPages() {
@@ -154,14 +154,14 @@ Item {
             tryCompare(albums, "count", 20)
             compare(findChild(unit, "radioRankTabs").count, 3)
             compare(rowText("radioRankAlbums", 0), "1. 雾都疑案")
-            compare(findChild(unit, "radioRanksState").text, "20 of 30 albums")
+            tryCompare(findChild(unit, "radioRanksState"), "text", "20 of 30 albums")
             ranks.more()
             tryCompare(albums, "count", 30)
-            compare(findChild(unit, "radioMoreRankAlbums").enabled, false)
+            tryCompare(findChild(unit, "radioMoreRankAlbums"), "enabled", false)
             // Another ranking replaces the list.
             ranks.chooseRank(1)
             tryCompare(albums, "count", 6)
-            compare(findChild(unit, "radioRanksState").text, "6 of 6 albums")
+            tryCompare(findChild(unit, "radioRanksState"), "text", "6 of 6 albums")
         }
 
         function test_6_everyRadioScreenFitsTheDisplay_data() {
