@@ -25,6 +25,7 @@
 #include "display/TavrelImage2.h"
 #include "HmiSim.h"
 #include "music/BaiduMusicLib_Tavrel.h"
+#include "music/MusicCallbacks.h"
 #include "navigation/ALLib_Tavrel.h"
 #include "navigation/NaviCallbacks.h"
 #include "news/NewsCallbacks.h"
@@ -105,10 +106,6 @@ const char *const kNotBuiltYet[] = {
     "NIF_XM_StartPlayRadioPlugIn",
     "NIF_XM_PlayOnFailedCallbackPlugIn",
     "NIF_XM_PlayRadioOnFailedCallbackPlugIn",
-    // ---- music playback ----
-    "NIF_Baidu_PositionPlugIn",
-    "NIF_Baidu_OnPlaySuccessPlugIn",
-    "NIF_Baidu_OnPlayFailPlugIn",
 };
 
 using Callback = void (*)();
@@ -155,6 +152,9 @@ const std::map<std::string, Callback> kBuiltCallbacks = {
     BUILT_CALLBACK(NIF_Ver_DownloadCompleteCB),
     // ---- news reading ----
     BUILT_CALLBACK(NIF_NEWS_PlayFinishCB),
+    // ---- music playback ----
+    BUILT_CALLBACK(NIF_Baidu_ProcessPlugInDataCB),
+    BUILT_CALLBACK(NIF_Baidu_PlayItemCB),
 };
 
 #undef BUILT_CALLBACK
