@@ -48,7 +48,7 @@ Item {
     Caption {
         x: 40; y: 24; width: 560
         font.pixelSize: 32
-        text: radio.unit.tr("Categories", "分类")
+        text: radio.unit.tr("Radio categories", "电台分类")
     }
     HuButton {
         objectName: "radioLiveButton"

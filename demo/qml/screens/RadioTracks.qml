@@ -34,12 +34,13 @@ Item {
         if (shown < total && !tracksWait.waiting)
             askPage(page + 1)
     }
-    // A duration in seconds as minutes and seconds.
+    // A duration in seconds as minutes and seconds ("17 min 05 s", "时长 17:05").
     function duration(seconds) {
         var s = Number(seconds)
         var m = Math.floor(s / 60)
         var rest = s % 60
-        return unit.tr(m + " min " + (rest < 10 ? "0" : "") + rest + " s", m + " 分 " + (rest < 10 ? "0" : "") + rest + " 秒")
+        var seconds2 = (rest < 10 ? "0" : "") + rest
+        return unit.tr(m + " min " + seconds2 + " s", "时长 " + m + ":" + seconds2)
     }
 
     RadioCovers { id: coverFiles }
