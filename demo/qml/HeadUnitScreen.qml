@@ -34,7 +34,9 @@ FocusScope {
         { name: "radioAlbums", title: ["Albums", "专辑"], app: "", file: "screens/RadioAlbums.qml", home: false },
         { name: "radioTracks", title: ["Album tracks", "专辑节目"], app: "", file: "screens/RadioTracks.qml", home: false },
         { name: "radioLive", title: ["Live radio", "直播电台"], app: "", file: "screens/RadioLive.qml", home: false },
-        { name: "radioRanks", title: ["Rankings", "排行榜"], app: "", file: "screens/RadioRanks.qml", home: false }
+        { name: "radioRanks", title: ["Rankings", "排行榜"], app: "", file: "screens/RadioRanks.qml", home: false },
+        { name: "radioSearch", title: ["Radio search", "电台搜索"], app: "", file: "screens/RadioSearch.qml", home: false },
+        { name: "radioHistory", title: ["Listening history", "收听历史"], app: "", file: "screens/RadioHistory.qml", home: false }
     ]
     property string current: "home"
     property var trail: []
@@ -122,6 +124,10 @@ FocusScope {
     function radioPlace(index) { screen("radioLive").choose(Number(index)) }
     function radioRank(index) { screen("radioRanks").chooseRank(Number(index)) }
     function moreRadioRankAlbums() { screen("radioRanks").more() }
+    function searchRadio(keyword) { screen("radioSearch").searchRadio(keyword) }
+    function moreRadioResults() { screen("radioSearch").more() }
+    function radioResultList(tracks) { screen("radioSearch").showList(Number(tracks) !== 0) }
+    function replayRadio(index) { screen("radioHistory").replay(Number(index)) }
 
     Keys.onPressed: {
         if (event.key === Qt.Key_Escape || event.key === Qt.Key_Backspace || event.key === Qt.Key_Back) {

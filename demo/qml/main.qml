@@ -59,6 +59,10 @@ Window {
     function radioPlace(index) { headUnitScreen.radioPlace(index) }
     function radioRank(index) { headUnitScreen.radioRank(index) }
     function moreRadioRankAlbums() { headUnitScreen.moreRadioRankAlbums() }
+    function searchRadio(keyword) { headUnitScreen.searchRadio(keyword) }
+    function moreRadioResults() { headUnitScreen.moreRadioResults() }
+    function radioResultList(tracks) { headUnitScreen.radioResultList(tracks) }
+    function replayRadio(index) { headUnitScreen.replayRadio(index) }
     function setSize(size) {
         var wh = String(size).split("x")
         headUnitWindow.width = Number(wh[0])

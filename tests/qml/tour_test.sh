@@ -59,6 +59,8 @@ expected=(
   "radio-live.png|Live radio|Stations in|FM 106.5|98.6|On air|4 stations"
   "radio-live-city.png|FM 97.4|FM 105.7|3 stations"
   "radio-ranks.png|Rankings|30 of 30 albums|More albums"
+  "radio-search.png|Radio search|Keyword|Recent|Albums (40)|Tracks (20)|40 albums listed"
+  "radio-search-tracks.png|Radio search|Albums (40)|Tracks (23)|23 tracks, all listed"
   "home-800x480.png|Phone link|Phone not connected|Route|Cities"
 )
 # The Chinese tour: a few key texts of each screenshot, its screen's title first.
@@ -86,6 +88,8 @@ expected_zh=(
   "radio-tracks.png|专辑节目|已显示"
   "radio-live.png|直播电台|正在播出"
   "radio-ranks.png|排行榜|更多专辑"
+  "radio-search.png|电台搜索|关键字|已列出 40 张专辑"
+  "radio-search-tracks.png|共 23 个节目，已全部列出"
 )
 # ---- the general checks, for every screenshot ----
 # Texts a head unit never shows: file and resource names, paths, script values, bare codes

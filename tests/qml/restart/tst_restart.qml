@@ -1,8 +1,8 @@
 import QtQuick 2.15
 import QtTest 1.15
 
-// The head unit started again on the folder the first run left: the saved cities and the music
-// keywords are back, and every stored file reads back as the first run left it.
+// The head unit started again on the folder the first run left: the saved cities, the music and
+// radio keywords are back, and every stored file reads back as the first run left it.
 Item {
     id: root
     width: 1280
@@ -34,6 +34,18 @@ Item {
             for (var i = 0; i < row.count; ++i)
                 keywords.push(row.itemAt(i).text)
             compare(keywords, ["lantern", "harbour"])
+        }
+
+        // The radio keywords the first run searched for, newest first.
+        function test_radioKeywordsOutliveTheHost() {
+            var unit = createTemporaryObject(Qt.createComponent("qrc:/qml/HeadUnitScreen.qml"), root,
+                                             { width: root.width, height: root.height })
+            unit.openScreen("radioSearch")
+            var row = findChild(unit, "radioKeywords")
+            var keywords = []
+            for (var i = 0; i < row.count; ++i)
+                keywords.push(row.itemAt(i).text)
+            compare(keywords, ["疑案", "相声"])
         }
 
         function test_storedFileReadsBackAsTheFirstRunLeftIt_data() {
