@@ -11,12 +11,12 @@
 // request for or whose declarations it cannot check, and on a request for no route.
 //
 // What must hold besides the sanitizers: an answer ends only in its route's end signals, as many
-// as the route declares (none when its gate drops the answer); the model QML reads then has no
-// more rows than the route's bound allows; a record held never counts more entries than the
-// text it was parsed from holds items (of any type: an item that is no object is an empty
-// entry); the saved city file always mirrors the saved list line by line and reads back into the
-// same list, and no code in it holds a comma; the music list played becomes a copy of the list
-// chosen.
+// as the route declares (none when its gate drops the answer), an empty one as the route
+// declares for it where it does; the model QML reads then has no more rows than the route's
+// bound allows; a record held never counts more entries than the text it was parsed from holds
+// items (of any type: an item that is no object is an empty entry); the saved city file always
+// mirrors the saved list line by line and reads back into the same list, and no code in it
+// holds a comma; the music list played becomes a copy of the list chosen.
 #include <QMetaObject>
 #include <QObject>
 
@@ -198,6 +198,10 @@ void takeRoutes(CTavrelControl *c)
                 if (std::find(s_allEnds.begin(), s_allEnds.end(), end) == s_allEnds.end())
                     s_allEnds.push_back(end);
             }
+            if (const char *empty = row.ends.empty; empty && *empty)
+                FUZZ_CHECK(std::find(route.ends.begin(), route.ends.end(), empty) != route.ends.end(),
+                           "route %s (%s): an empty answer ends in %s, which is none of its end signals", name,
+                           table.feature, empty);
             if (const char *model = row.model.property) {
                 FUZZ_CHECK(c->metaObject()->indexOfProperty(model) >= 0,
                            "route %s (%s): %s is no property of the controller", name, table.feature, model);
@@ -286,8 +290,13 @@ void answerAndCheck(const AnswerKind &kind, const Route &route, int reqID, bool 
         case EndCount::One: expected = own == 1; break;
         case EndCount::AtMostOne: expected = own <= 1; break;
         case EndCount::OneOrMore: expected = own >= 1 && most == 1; break;
+        case EndCount::NoneOrMore: expected = most <= 1; break;
         }
         FUZZ_CHECK(expected, "an answer of %s ended in %s", name, s_signals->namesSince(signalsBefore).c_str());
+        if (const char *end = row.ends.empty; empty && end)
+            FUZZ_CHECK(*end ? own == 1 && s_signals->since(signalsBefore, end) == 1 : own == 0,
+                       "an empty answer of %s ended in \"%s\", where its route says %s", name,
+                       s_signals->namesSince(signalsBefore).c_str(), *end ? end : "nothing");
     }
 
     if (!held)
