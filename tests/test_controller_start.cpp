@@ -31,6 +31,7 @@
 #include "news/NewsLib_Tavrel.h"
 #include "NifSim.h"
 #include "radio/HimalayanLib_Tavrel.h"
+#include "radio/RadioCallbacks.h"
 #include "session/SessionCallbacks.h"
 #include "TestSupport.h"
 #include "weather/WeatherLib_Tavrel.h"
@@ -98,13 +99,6 @@ const RegistrationRow kRegistrationOrder[] = {
 // The rows of the features not built yet: a start must not register them. A feature takes its
 // own rows off this list and adds its callbacks to kBuiltCallbacks.
 const char *const kNotBuiltYet[] = {
-    // ---- radio playback ----
-    "NIF_XM_RadioProcessPlugIn",
-    "NIF_XM_TrackProcessPlugIn",
-    "NIF_XM_StartPlayTrackPlugIn",
-    "NIF_XM_StartPlayRadioPlugIn",
-    "NIF_XM_PlayOnFailedCallbackPlugIn",
-    "NIF_XM_PlayRadioOnFailedCallbackPlugIn",
     // ---- music playback ----
     "NIF_Baidu_PositionPlugIn",
     "NIF_Baidu_OnPlaySuccessPlugIn",
@@ -149,6 +143,13 @@ const std::map<std::string, Callback> kBuiltCallbacks = {
     BUILT_CALLBACK(NIF_Poi_GetUserMarkListCB),
     BUILT_CALLBACK(NIF_TMC_RoadBlockPlugInDataCB),
     BUILT_CALLBACK(NIF_TMC_SegmentUpdateDataCB),
+    // ---- radio playback ----
+    BUILT_CALLBACK(NIF_XM_RadioProcessPlugInDataCB),
+    BUILT_CALLBACK(NIF_XM_TrackProcessPlugInDataCB),
+    BUILT_CALLBACK(NIF_XM_StartPlayTrackPlugInDataCB),
+    BUILT_CALLBACK(NIF_XM_StartPlayRadioPlugInDataCB),
+    BUILT_CALLBACK(NIF_XM_PlayOnFailedPlugInDataCB),
+    BUILT_CALLBACK(NIF_XM_PlayRadioOnFailedPlugInDataCB),
     // ---- version and upgrade ----
     BUILT_CALLBACK(NIF_Ver_CheckUpgradePkgCB),
     BUILT_CALLBACK(NIF_Ver_GetUpgradePkgCB),
