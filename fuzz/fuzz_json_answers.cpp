@@ -4,10 +4,11 @@
 // picking a news item and reading its body).
 //
 // What must hold besides the sanitizers: the end signals of each answer its row names (one,
-// as a rule; none for a radio list's empty answer); a list model never has more rows than the
-// answers it shows hold items (of any type: an item that is no object is an empty entry; see
-// RowBound); the saved city file always mirrors the saved list line by line and reads back into
-// the same list, and no code in it holds a comma.
+// as a rule; none for a radio list's empty answer; none or one for the radio player's answers
+// with a text, which end in nothing when it does not read); a list model never has more rows
+// than the answers it shows hold items (of any type: an item that is no object is an empty
+// entry; see RowBound); the saved city file always mirrors the saved list line by line and
+// reads back into the same list, and no code in it holds a comma.
 #include <QObject>
 
 #include <algorithm>
@@ -114,6 +115,17 @@ const AnswerKind kKinds[] = {
          c->QML_NIF_NEWS_PlayVoice();
          c->QML_GetNewsLineCount(c->QML_GET_NEWS_NewsDataTitle(), i);
      }},
+    // Radio playback: the item playing (shown whenever it comes: a text that reads ends in one
+    // signal, an empty one in its "no result") and the players' states (nothing for an empty
+    // answer).
+    {"NIF_XM_CurrentTrack", [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_RequestCurrentTrack(); }, nullptr,
+     nullptr, {0, 1, 1, 1}},
+    {"NIF_XM_CurrentRadio", [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_RequestCurrentRadio(); }, nullptr,
+     nullptr, {0, 1, 1, 1}},
+    {"NIF_XM_TrackPlayerState", [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_GetTrackPlayStatus(); },
+     nullptr, nullptr, {0, 1, 0, 0}},
+    {"NIF_XM_RadioPlayerState", [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_GetRadioPlayStatus(); },
+     nullptr, nullptr, {0, 1, 0, 0}},
 };
 constexpr int kKindCount = sizeof kKinds / sizeof *kKinds;
 
@@ -141,6 +153,12 @@ void countEndSignals(CTavrelControl *c)
     QObject::connect(c, &CTavrelControl::signal_RankListEnd, count);
     QObject::connect(c, &CTavrelControl::signal_RankAlbumListEnd, count);
     QObject::connect(c, &CTavrelControl::signal_RankAlbumListEndNoResult, count);
+    QObject::connect(c, &CTavrelControl::signal_StartPlayTrackInfoEnd, count);
+    QObject::connect(c, &CTavrelControl::signal_StartPlayRadioInfoEnd, count);
+    QObject::connect(c, &CTavrelControl::signal_CurrentTrackDataEndNoResult, count);
+    QObject::connect(c, &CTavrelControl::signal_CurrentRadioDataEndNoResult, count);
+    QObject::connect(c, &CTavrelControl::signal_TrackStatusInfoEnd, count);
+    QObject::connect(c, &CTavrelControl::signal_RadioStatusInfoEnd, count);
     QObject::connect(c, &CTavrelControl::signal_GetChannelsDataEnd, count);
     QObject::connect(c, &CTavrelControl::signal_GetChannelsDataNoRes, count);
     QObject::connect(c, &CTavrelControl::signal_GetNewsTitleDataEnd, count);

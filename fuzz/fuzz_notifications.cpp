@@ -12,7 +12,8 @@
 // more than the phone's mark count either). A result page ends in exactly one search signal;
 // every read of a result model adds no more rows than a store holds, and reading it again at
 // once gives the same rows. A road block, a segment update and the end of reading aloud give
-// one signal each. (The other display item, the VIN's QR code, draws what the host sends: the
+// one signal each. The radio player's notifications end as fireRadioPlayback says, their time
+// texts printed by the rule. (The other display item, the VIN's QR code, draws what the host sends: the
 // host message harness paints it.)
 #include <QImage>
 #include <QObject>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "controller/TavrelControl.h"
+#include "core/LinkSessionState.h"
 #include "display/TavrelImage.h"
 #include "FuzzSupport.h"
 #include "NIF.h"
@@ -304,6 +306,97 @@ void fireResultPage(Input &in)
     fuzzsupport::modelRows("openMapListModel");
 }
 
+// ---- the radio player's notifications: JSON texts ----
+
+// What the radio's signals carried last.
+QString s_radioDuration, s_radioIntro, s_radioPosition, s_radioMinutes, s_radioSeconds;
+
+// A time text of the player: two parts, each an int printed with "%02d" (at least two
+// characters, a sign only before digits), the seconds between -59 and 59.
+bool isPlayTime(const QString &minutes, const QString &seconds)
+{
+    const auto part = [](const QString &t, long long bound) {
+        bool number = false;
+        const long long v = t.toLongLong(&number);
+        return number && t.size() >= 2 && !t.contains(QLatin1Char('+')) && !t.contains(QLatin1Char(' ')) &&
+               (bound == 0 || (v > -bound && v < bound));
+    };
+    return part(minutes, 0) && part(seconds, 60);
+}
+bool isPlayTime(const QString &text)
+{
+    const int colon = text.indexOf(QLatin1Char(':'));
+    return colon > 0 && isPlayTime(text.left(colon), text.mid(colon + 1));
+}
+
+// One of the six, with a text of the input's bytes or none. A start that reads shows once, is
+// paused again exactly when the phone's source was paused as it arrived, and saves the history;
+// progress that reads shows once; an empty start of a track or progress says "no result"; a
+// failure says so whatever its text; anything else ends in nothing.
+void fireRadioPlayback(Input &in)
+{
+    static const char *const kNames[] = {"NIF_XM_StartPlayTrackPlugIn", "NIF_XM_StartPlayRadioPlugIn",
+                                         "NIF_XM_TrackProcessPlugIn",   "NIF_XM_RadioProcessPlugIn",
+                                         "NIF_XM_PlayOnFailedCallbackPlugIn",
+                                         "NIF_XM_PlayRadioOnFailedCallbackPlugIn"};
+    const int which = in.byte() % 6;
+    const char *name = kNames[which];
+    const bool empty = in.byte() % 8 == 0;
+    const size_t length = in.byte() | size_t(in.byte()) << 8;
+    const std::string json = in.bytes(length);
+    const bool paused = iSourceCtrlType == 2;
+    const auto before = s_signals;
+    nifsim::notifyJson(name, int(in.u32()), empty ? nullptr : json.data(), empty ? 0 : json.size());
+    fuzzsupport::processQueued();
+    const int emitted = signalCountSince(before);
+    const std::string heard = signalsSince(before);
+    const bool noText = empty || json.empty();
+    CTavrelControl *c = fuzzsupport::control();
+    switch (which) {
+    case 0:
+    case 1: {
+        const char *shown = which == 0 ? "signal_StartPlayTrackInfoEnd" : "signal_StartPlayRadioInfoEnd";
+        if (noText) {
+            FUZZ_CHECK(which == 0 ? emitted == 1 && countSince(before, "signal_TrackProcessPlugInEndNoResult") == 1
+                                  : emitted == 0,
+                       "an empty start gave %s", heard.c_str());
+        } else if (emitted > 0) {
+            FUZZ_CHECK(countSince(before, shown) == 1 && countSince(before, "signal_SaveHistoryListEnd") == 1 &&
+                           countSince(before, "signal_SourceCtrlPause") == (paused ? 1 : 0) &&
+                           emitted == (paused ? 3 : 2),
+                       "a start (source %s) gave %s", paused ? "paused" : "not paused", heard.c_str());
+            if (which == 0) {
+                FUZZ_CHECK(isPlayTime(s_radioDuration), "duration text \"%s\"", qPrintable(s_radioDuration));
+                const bool halved = !s_radioIntro.isEmpty() && s_radioIntro.at(s_radioIntro.size() - 1).isHighSurrogate();
+                FUZZ_CHECK(s_radioIntro.size() <= 100 && !halved,
+                           "an introduction of %d units", int(s_radioIntro.size()));
+            }
+        }
+        break;
+    }
+    case 2:
+    case 3: {
+        const char *shown = which == 2 ? "signal_TrackProcessPlugInEnd" : "signal_RadioProcessPlugInEnd";
+        const char *none = which == 2 ? "signal_TrackProcessPlugInEndNoResult" : "signal_RadioProcessPlugInEndNoResult";
+        FUZZ_CHECK(emitted <= 1 && countSince(before, noText ? none : shown) == emitted && (!noText || emitted == 1),
+                   "progress gave %s", heard.c_str());
+        if (!noText && emitted == 1) {
+            if (which == 2)
+                FUZZ_CHECK(isPlayTime(s_radioPosition) && c->QML_GetTrackPlayTime() == s_radioPosition,
+                           "position text \"%s\"", qPrintable(s_radioPosition));
+            else
+                FUZZ_CHECK(isPlayTime(s_radioMinutes, s_radioSeconds), "live time \"%s\" \"%s\"",
+                           qPrintable(s_radioMinutes), qPrintable(s_radioSeconds));
+        }
+        FUZZ_CHECK(c->QML_GetRadioPlayTime().isEmpty(), "the live position was kept as a text");
+        break;
+    }
+    default:
+        FUZZ_CHECK(emitted == 1 && countSince(before, "signal_XM_PlayFailed") == 1, "a failure gave %s", heard.c_str());
+        break;
+    }
+}
+
 struct Notification {
     const char *name;
     void (*fire)(Input &);
@@ -436,6 +529,7 @@ const Notification kNotifications[] = {
          nifsim::fire<void (*)(void *, int, char *, unsigned int)>("NIF_Ver_PlugInUpgradePkgDownloadFinishNotify",
                                                                    nullptr, kind, number.data(), in.u32());
      }},
+    {"radioPlayback", fireRadioPlayback},
     {"NIF_NEWS_PlayFinishPlugIn",
      [](Input &in) {
          const int before = signalCount("signal_News_PlayFinished");
@@ -468,7 +562,27 @@ void countSignals(CTavrelControl *c)
     COUNT(signal_TMC_GetRoadBlockInfo);
     COUNT(signal_TMC_SegmentUpdateDataCB);
     COUNT(signal_News_PlayFinished);
+    COUNT(signal_StartPlayTrackInfoEnd);
+    COUNT(signal_StartPlayRadioInfoEnd);
+    COUNT(signal_TrackProcessPlugInEnd);
+    COUNT(signal_TrackProcessPlugInEndNoResult);
+    COUNT(signal_RadioProcessPlugInEnd);
+    COUNT(signal_RadioProcessPlugInEndNoResult);
+    COUNT(signal_XM_PlayFailed);
+    COUNT(signal_SourceCtrlPause);
+    COUNT(signal_SaveHistoryListEnd);
 #undef COUNT
+    QObject::connect(c, &CTavrelControl::signal_StartPlayTrackInfoEnd,
+                     [](const QString &, const QString &, const QString &intro, const QString &duration) {
+                         s_radioIntro = intro;
+                         s_radioDuration = duration;
+                     });
+    QObject::connect(c, &CTavrelControl::signal_TrackProcessPlugInEnd,
+                     [](const QString &position, double) { s_radioPosition = position; });
+    QObject::connect(c, &CTavrelControl::signal_RadioProcessPlugInEnd, [](const QString &minutes, const QString &seconds) {
+        s_radioMinutes = minutes;
+        s_radioSeconds = seconds;
+    });
 }
 
 void paintAndCheck(CTavrelControl *c)

@@ -86,44 +86,41 @@ extern "C" int NIF_XM_GetLiveRadioOfCity(int reqID, int cityCode, int page, int 
 
 // ---- playback: commands and requests, logged with their identifier last ----
 
-namespace {
-
 // A call that carries nothing but its identifier (a command, or a request with its callback).
-int plain(const char *fn, int reqID, void *context, NIF_JsonCB callback)
-{
-    return Call(fn).request(reqID, context, callback);
-}
+#define NIF_PLAIN_CALL(fn)                                          \
+    extern "C" int fn(int reqID, void *context, NIF_JsonCB callback) \
+    {                                                                \
+        return Call(#fn).request(reqID, context, callback);          \
+    }
 
-} // namespace
+NIF_PLAIN_CALL(NIF_XM_PauseTrackPlay)
+NIF_PLAIN_CALL(NIF_XM_ResumeTrackPlay)
+NIF_PLAIN_CALL(NIF_XM_PlayNextTrack)
+NIF_PLAIN_CALL(NIF_XM_PlayPrevTrack)
+NIF_PLAIN_CALL(NIF_XM_FastForword)
+NIF_PLAIN_CALL(NIF_XM_FastBackword)
+NIF_PLAIN_CALL(NIF_XM_CurrentTrack)
+NIF_PLAIN_CALL(NIF_XM_StopTracePlay)
+NIF_PLAIN_CALL(NIF_XM_PauseRadioPlay)
+NIF_PLAIN_CALL(NIF_XM_ResumeRadioPlay)
+NIF_PLAIN_CALL(NIF_XM_PlayNextRadio)
+NIF_PLAIN_CALL(NIF_XM_PlayPrevRadion)
+NIF_PLAIN_CALL(NIF_XM_CurrentRadio)
+NIF_PLAIN_CALL(NIF_XM_StopLivePlay)
+NIF_PLAIN_CALL(NIF_XM_TrackPlayerState)
+NIF_PLAIN_CALL(NIF_XM_RadioPlayerState)
+
+#undef NIF_PLAIN_CALL
 
 // Logged as NIF_XM_TrackPlay(3, 1, <reqID>).
 extern "C" int NIF_XM_TrackPlay(int reqID, int trackIndex, int isSave, void *context, NIF_JsonCB callback)
 {
     return Call("NIF_XM_TrackPlay").arg(trackIndex).arg(isSave).request(reqID, context, callback);
 }
-extern "C" int NIF_XM_PauseTrackPlay(int reqID, void *context, NIF_JsonCB callback)
+// Logged as NIF_XM_RadioPlay(2, 0, <reqID>).
+extern "C" int NIF_XM_RadioPlay(int reqID, int radioIndex, int isSave, void *context, NIF_JsonCB callback)
 {
-    return plain("NIF_XM_PauseTrackPlay", reqID, context, callback);
-}
-extern "C" int NIF_XM_ResumeTrackPlay(int reqID, void *context, NIF_JsonCB callback)
-{
-    return plain("NIF_XM_ResumeTrackPlay", reqID, context, callback);
-}
-extern "C" int NIF_XM_PlayNextTrack(int reqID, void *context, NIF_JsonCB callback)
-{
-    return plain("NIF_XM_PlayNextTrack", reqID, context, callback);
-}
-extern "C" int NIF_XM_PlayPrevTrack(int reqID, void *context, NIF_JsonCB callback)
-{
-    return plain("NIF_XM_PlayPrevTrack", reqID, context, callback);
-}
-extern "C" int NIF_XM_FastForword(int reqID, void *context, NIF_JsonCB callback)
-{
-    return plain("NIF_XM_FastForword", reqID, context, callback);
-}
-extern "C" int NIF_XM_FastBackword(int reqID, void *context, NIF_JsonCB callback)
-{
-    return plain("NIF_XM_FastBackword", reqID, context, callback);
+    return Call("NIF_XM_RadioPlay").arg(radioIndex).arg(isSave).request(reqID, context, callback);
 }
 // Logged as NIF_XM_SetTrackPlayMode(2, <reqID>).
 extern "C" int NIF_XM_SetTrackPlayMode(int reqID, int playMode, void *context, NIF_JsonCB callback)
@@ -134,51 +131,6 @@ extern "C" int NIF_XM_SetTrackPlayMode(int reqID, int playMode, void *context, N
 extern "C" int NIF_XM_SeekToTime(int reqID, int second, void *context, NIF_JsonCB callback)
 {
     return Call("NIF_XM_SeekToTime").arg(second).request(reqID, context, callback);
-}
-extern "C" int NIF_XM_CurrentTrack(int reqID, void *context, NIF_JsonCB callback)
-{
-    return plain("NIF_XM_CurrentTrack", reqID, context, callback);
-}
-extern "C" int NIF_XM_StopTracePlay(int reqID, void *context, NIF_JsonCB callback)
-{
-    return plain("NIF_XM_StopTracePlay", reqID, context, callback);
-}
-// Logged as NIF_XM_RadioPlay(2, 0, <reqID>).
-extern "C" int NIF_XM_RadioPlay(int reqID, int radioIndex, int isSave, void *context, NIF_JsonCB callback)
-{
-    return Call("NIF_XM_RadioPlay").arg(radioIndex).arg(isSave).request(reqID, context, callback);
-}
-extern "C" int NIF_XM_PauseRadioPlay(int reqID, void *context, NIF_JsonCB callback)
-{
-    return plain("NIF_XM_PauseRadioPlay", reqID, context, callback);
-}
-extern "C" int NIF_XM_ResumeRadioPlay(int reqID, void *context, NIF_JsonCB callback)
-{
-    return plain("NIF_XM_ResumeRadioPlay", reqID, context, callback);
-}
-extern "C" int NIF_XM_PlayNextRadio(int reqID, void *context, NIF_JsonCB callback)
-{
-    return plain("NIF_XM_PlayNextRadio", reqID, context, callback);
-}
-extern "C" int NIF_XM_PlayPrevRadion(int reqID, void *context, NIF_JsonCB callback)
-{
-    return plain("NIF_XM_PlayPrevRadion", reqID, context, callback);
-}
-extern "C" int NIF_XM_CurrentRadio(int reqID, void *context, NIF_JsonCB callback)
-{
-    return plain("NIF_XM_CurrentRadio", reqID, context, callback);
-}
-extern "C" int NIF_XM_StopLivePlay(int reqID, void *context, NIF_JsonCB callback)
-{
-    return plain("NIF_XM_StopLivePlay", reqID, context, callback);
-}
-extern "C" int NIF_XM_TrackPlayerState(int reqID, void *context, NIF_JsonCB callback)
-{
-    return plain("NIF_XM_TrackPlayerState", reqID, context, callback);
-}
-extern "C" int NIF_XM_RadioPlayerState(int reqID, void *context, NIF_JsonCB callback)
-{
-    return plain("NIF_XM_RadioPlayerState", reqID, context, callback);
 }
 
 // ---- playback notifications: fired by tests with nifsim::notifyJson() ----

@@ -322,7 +322,10 @@ int HiamlayanLib_Tavrel::parseStartPlayTrackPlugInJsonData(const char *json)
 {
     return pstStartPlayTrackInfo.keep(json, kStartPlayTrack);
 }
-int HiamlayanLib_Tavrel::parseCurrentRadioData(const char *json) { return pstCurrentRadioInfo.keep(json, kCurrentRadio); }
+int HiamlayanLib_Tavrel::parseCurrentRadioData(const char *json)
+{
+    return pstCurrentRadioInfo.keep(json, kCurrentRadio);
+}
 int HiamlayanLib_Tavrel::parseTrackProcessPlugInJsonData(const char *json)
 {
     return pstXMTrackProcess.keep(json, kPlayProcess);
