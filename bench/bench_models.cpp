@@ -20,6 +20,7 @@
 #include "core/FixedText.h"
 #include "hmi/ListModel.h"
 #include "core/ImageFiles.h"
+#include "music/BaiduMusicLib_Tavrel.h"
 #include "navigation/ALLib_Tavrel.h"
 #include "news/NewsLib_Tavrel.h"
 #include "news/NewsTextLayout.h"
@@ -503,5 +504,92 @@ void newsLayoutFloor(benchmark::State &state)
         tavrelbench::keep(metrics.horizontalAdvance(body));
 }
 BENCHMARK(newsLayoutFloor)->Name("news_layout_20000/floor");
+// ---- music: a search of 100 songs in five pages of 20 (nine text cells a row, the list text
+// of every page joined into one array) ----
+
+constexpr int kMusicPages = 5;
+constexpr int kSongsPerPage = 20;
+
+// Page `page` of the search as the phone writes it: indented, titles and artists with blanks.
+std::string songPageJson(int page)
+{
+    std::string json = "{\n  \"result\": 0,\n  \"count\": 20,\n  \"songs\": [\n";
+    for (int i = page * kSongsPerPage; i < (page + 1) * kSongsPerPage; ++i) {
+        const std::string n = std::to_string(i);
+        json += std::string(i % kSongsPerPage ? ",\n" : "") + "    {\"id\": \"song" + n + "\", \"album\": \"七里香 " + n +
+                "\", \"artist\": \"周杰伦 Jay\", \"album_id\": \"a" + n + "\", \"artist_id\": \"p" + n +
+                "\", \"picture_small\": \"http://img.example/s/" + n + "_90.jpg\", \"picture_large\": "
+                "\"http://img.example/l/" + n + "_500.jpg\", \"cover\": \"http://img.example/c/cover" + n +
+                ".jpg\", \"title\": \"晴天 live " + n + "\"}";
+    }
+    return json + "\n  ]\n}\n";
+}
+
+void musicSearchProduct(benchmark::State &state)
+{
+    std::vector<std::string> pages;
+    for (int page = 0; page < kMusicPages; ++page)
+        pages.push_back(songPageJson(page));
+    BaiduMusicLib_Tavrel *lib = BaiduMusicLib_Tavrel::instance();
+    for (auto _ : state) {
+        for (int page = 0; page < kMusicPages; ++page) {
+            state.PauseTiming();
+            BaiduMusicLib_Tavrel::searchMusicRecord().parse(pages[page].c_str(), BaiduMusicLib_Tavrel::kSongList);
+            state.ResumeTiming();
+            lib->takeSearchAnswer(QByteArray::fromStdString(pages[page]),
+                                  page == 0 ? BaiduMusicLib_Tavrel::SearchPage::First
+                                            : BaiduMusicLib_Tavrel::SearchPage::Later);
+        }
+    }
+    if (lib->getSearchMusicListModel()->rowCount() != kMusicPages * kSongsPerPage)
+        state.SkipWithError("the model does not hold every song");
+}
+BENCHMARK(musicSearchProduct)->Name("model_music_search_100/product");
+
+void musicSearchFloor(benchmark::State &state)
+{
+    constexpr int kCountWord = 4, kSongsWord = 5, kSongWords = 9;
+    constexpr int kFields[] = {8, 1, 2, 4, 5, 6, 7, 0, 3};
+    std::vector<std::string> pages;
+    for (int page = 0; page < kMusicPages; ++page)
+        pages.push_back(songPageJson(page));
+    CListModel model(kSongWords);
+    QString list;
+    void *record = nullptr;
+    for (auto _ : state) {
+        for (int page = 0; page < kMusicPages; ++page) {
+            state.PauseTiming();
+            q51t_delete_json_msg(record);
+            q51t_parse_json_msg(pages[page].c_str(), &record, 21);
+            state.ResumeTiming();
+            QString text = QString::fromUtf8(pages[page].data(), int(pages[page].size()));
+            text.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).remove(QLatin1Char('\t')).remove(QLatin1Char(' '));
+            const int start = text.indexOf(QLatin1String("[{")), end = text.indexOf(QLatin1String("}]"));
+            if (page == 0) {
+                list = text.mid(start, end + 2 - start);
+                model.removeAll();
+            } else {
+                list.chop(1);
+                list += QLatin1Char(',') + text.mid(start + 1, end + 1 - start);
+            }
+            const q51t_word_t *songs = q51t_items(record, kSongsWord);
+            const int n = static_cast<int>(q51t_int(record, kCountWord));
+            for (int i = 0; i < n; ++i) {
+                const q51t_word_t *song = songs + i * kSongWords;
+                auto *item = new CListItem;
+                for (int field : kFields) {
+                    const QString cell = QString::fromUtf8(q51t_text(song, field));
+                    item->pushData(DATA_TYPE_STRING, cell.utf16(), cell.size());
+                }
+                model.addItem(item);
+            }
+        }
+    }
+    q51t_delete_json_msg(record);
+    tavrelbench::keep(list);
+    if (model.rowCount() != kMusicPages * kSongsPerPage)
+        state.SkipWithError("the model does not hold every song");
+}
+BENCHMARK(musicSearchFloor)->Name("model_music_search_100/floor");
 
 } // namespace

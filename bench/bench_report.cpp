@@ -65,6 +65,8 @@ const Goal kGoals[] = {
      Check::RatioAtMost, 1.3, ""},
     {"news body of 20,000 characters in lines vs one measurement of it", "news_layout_20000/product",
      "news_layout_20000/floor", 1, "cpu_time", Check::RatioAtMost, 3.0, ""},
+    {"model: 100 songs searched in 5 pages (music)", "model_music_search_100/product",
+     "model_music_search_100/floor", 1, "cpu_time", Check::RatioAtMost, 1.3, ""},
     {"list model 1k rows vs QStandardItemModel", "list_model/product/1000", "list_model/floor/1000", 1, "cpu_time",
      Check::RatioAtMost, 0.5, ""},
     {"list model 10k rows vs QStandardItemModel", "list_model/product/10000", "list_model/floor/10000", 1, "cpu_time",

@@ -18,8 +18,9 @@
 // the host through hostStep() on the thread the phone object lives on.
 //
 // A problem in the data (a missing file, a text that is not JSON, a step or answer lacking a
-// field, an unknown event) is printed as one "[phone] ..." line; the phone goes on with the
-// rest, and a request whose answer cannot be given stays unanswered, as with a silent phone.
+// field, an unknown event) is printed as one "[phone] ..." line, a file with its folder, a
+// missing or empty data folder once; problems() counts them. The phone goes on with the rest,
+// and a request whose answer cannot be given stays unanswered, as with a silent phone.
 #pragma once
 
 #include <QByteArray>
@@ -82,7 +83,7 @@ public:
     // Queues `work` for the phone's thread, at `when` or `afterMs` from now. Work due at the
     // same time runs in the order it was queued; work queued before start() waits for it.
     void scheduleAt(Clock::time_point when, std::function<void()> work);
-    void schedule(int afterMs, std::function<void()> work);
+    void schedule(int afterMs, std::function<void()> work) override;
     // Answers request `reqID` with `text` on the phone's thread, `afterMs` from now (a null
     // array: a null text of length 0). Reported when no request awaits an answer under that
     // identifier then.
@@ -155,6 +156,7 @@ private:
     bool m_stop = false;
     std::thread m_thread;
     std::atomic<int> m_problems{0};
+    bool m_noData = false;   // the data folder is missing or empty (said once at start)
     bool m_timelineRunning = false;
 
     // The features' own state (phone::Phone::state), on the phone's thread.

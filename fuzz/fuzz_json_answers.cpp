@@ -1,17 +1,20 @@
 // Every JSON answer the product parses, answered through the stand-in phone: the input is a
 // sequence of steps, each a request of one kind, then its answer (any bytes, or none), then
 // what QML does with the result (reading the models and details, saving and deleting cities,
-// picking a news item and reading its body).
+// picking a news item and reading its body, playing a song of a music list).
 //
 // What must hold besides the sanitizers: the end signals of each answer its row names (one,
-// as a rule; none for a radio list's empty answer; none or one for the radio player's answers
-// with a text, which end in nothing when it does not read); a list model never has more rows
-// than the answers it shows hold items (of any type: an item that is no object is an empty
-// entry; see RowBound); the saved city file always mirrors the saved list line by line and
-// reads back into the same list, and no code in it holds a comma.
+// as a rule; none for a radio list's empty answer; at most one for the music song list and
+// status, which end silently when they fail, and for the radio player's answers with a text,
+// which end in nothing when it does not read); a list model never has more rows than the
+// answers it shows hold items (of any type: an item that is no object is an empty entry; see
+// RowBound); the saved city file always mirrors the saved list line by line and reads back into
+// the same list, and no code in it holds a comma; the music list played becomes a copy of the
+// list chosen.
 #include <QObject>
 
 #include <algorithm>
+#include <string>
 
 #include "controller/TavrelControl.h"
 #include "FuzzSupport.h"
@@ -49,10 +52,28 @@ struct AnswerKind {
     void (*covers)(CTavrelControl *) = nullptr;   // what QML calls to download its covers
 };
 
+// Plays row `i` of the search results (i even) or of the recommended songs (i odd), or of the
+// list playing (i a multiple of 3): the list the phone is sent is one JSON text, and the
+// playing list becomes a copy of the chosen one.
+void playFromList(CTavrelControl *c, int i)
+{
+    const int type = i % 3 == 0 ? 1 : (i & 1) ? 2 : 0;
+    c->QML_NIF_Baidu_PlayItem(i, type);
+    if (type == 1)
+        return;
+    const char *source = type == 0 ? "bdmSearchMusicListModel" : "bdmRequestSongListModel";
+    FUZZ_CHECK(fuzzsupport::modelRows("bdmPlayingMusicListModel") == fuzzsupport::modelRows(source),
+               "the playing list is no copy of %s", source);
+    c->QML_Baidu_RequestSongListIcon();
+    c->QML_Baidu_RequestPlayIcon();
+    c->QML_NIF_NET_CancelRequest();
+}
+
 // ---- online radio ----
 // A request a held list may refuse (the albums of a rank need a rank list) sends nothing; the
 // step then ends there.
 constexpr EndSignals kRadioList = {1, 1, 0, 0};   // stale and empty answers end in nothing
+constexpr EndSignals kAtMostOne = {0, 1, 0, 1};   // a failed answer may end silently
 void noSave(CTavrelControl *, int) {}
 
 const AnswerKind kKinds[] = {
@@ -115,6 +136,19 @@ const AnswerKind kKinds[] = {
          c->QML_NIF_NEWS_PlayVoice();
          c->QML_GetNewsLineCount(c->QML_GET_NEWS_NewsDataTitle(), i);
      }},
+    // Music: a first page replaces the results, a later one adds to them (a failed page leaves
+    // the rows shown: both are bounded by the rows before plus the page); the song list and the
+    // status answers may end silently.
+    {"NIF_Baidu_SearchMusicAsync",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_Baidu_RequestSearchMusic(t, 1, 20); },
+     "bdmSearchMusicListModel", playFromList, {1, 1, 1, 1}, RowBound::Pages},
+    {"NIF_Baidu_SearchMusicAsync",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_Baidu_RequestSearchMusic(t, 2, 20); },
+     "bdmSearchMusicListModel", playFromList, {1, 1, 1, 1}, RowBound::Pages},
+    {"NIF_Baidu_RequestSongList", [](CTavrelControl *c, const QString &) { c->QML_NIF_Baidu_RequestSongList(); },
+     "bdmRequestSongListModel", playFromList, kAtMostOne, RowBound::Pages},
+    {"NIF_Baidu_Status", [](CTavrelControl *c, const QString &) { c->QML_NIF_Baidu_Status(); }, nullptr, nullptr,
+     kAtMostOne},
     // Radio playback: the item playing (shown whenever it comes: a text that reads ends in one
     // signal, an empty one in its "no result") and the players' states (nothing for an empty
     // answer).
@@ -163,6 +197,11 @@ void countEndSignals(CTavrelControl *c)
     QObject::connect(c, &CTavrelControl::signal_GetChannelsDataNoRes, count);
     QObject::connect(c, &CTavrelControl::signal_GetNewsTitleDataEnd, count);
     QObject::connect(c, &CTavrelControl::signal_GetNewsTitleDataNoRes, count);
+    QObject::connect(c, &CTavrelControl::signal_Baidu_SearchMusicEnd, count);
+    QObject::connect(c, &CTavrelControl::signal_Baidu_SearchMusicEndNoResult, count);
+    QObject::connect(c, &CTavrelControl::signal_Baidu_RequestSongListEnd, count);
+    QObject::connect(c, &CTavrelControl::signal_MusicStatusInfoEnd, count);
+    QObject::connect(c, &CTavrelControl::signal_MusicStatusNoResult, count);
 }
 
 // The largest bound of items of an answer of each kind so far (the held records live as long as

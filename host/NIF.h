@@ -37,3 +37,4 @@ int NIF_NaviUseNet(int bUse);
 #include "nif/NifNews.h"
 #include "nif/NifRadio.h"
 #include "nif/NifWeather.h"
+#include "nif/NifMusic.h"

@@ -76,6 +76,25 @@ void version(bool second)
     control->QML_Save_Version();
 }
 
+// The music keyword history: nine long keywords, loaded by the first rewrite.
+QByteArray longKeywords()
+{
+    QByteArray lines;
+    for (int i = 1; i <= 9; ++i)
+        lines += QByteArray(2000, char('a' + i)) + '\n';
+    return lines;
+}
+
+// The music keyword history: the second content has one keyword more, at its front.
+void musicKeywords(bool second)
+{
+    control->QML_NIF_Baidu_LoadSearchKeywordList();
+    if (second)
+        control->QML_NIF_Baidu_AddSearchKeyword(QStringLiteral("周杰伦"));
+    else
+        control->QML_NIF_Baidu_DeleteSearchKeyword(QStringLiteral("周杰伦"));
+}
+
 // How each stored file is rewritten: its content on disk before the first start (null: none)
 // and the rewrite that brings it to its first or second content.
 struct Rewrite {
@@ -87,6 +106,7 @@ struct Rewrite {
 const Rewrite kRewrites[] = {
     {tavrel::kSavedCityListFile, longCityRows, cities},
     {tavrel::kSavedVersionFile, nullptr, version},
+    {tavrel::kMusicSearchKeywordFile, longKeywords, musicKeywords},
 };
 
 const Rewrite *rewriteOf(const char *path)

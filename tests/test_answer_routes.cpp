@@ -29,6 +29,7 @@
 #include "core/SystemPaths.h"
 #include "hmi/ListModel.h"
 #include "news/NewsLib_Tavrel.h"
+#include "music/MusicCallbacks.h"
 #include "NifSim.h"
 #include "q51tmsg.h"
 #include "Q51tSim.h"
@@ -91,6 +92,8 @@ protected:
         }
         weatherState = {};
         radioState = {};
+        musicState = {};
+        s_control->registerCallBack();   // the notices that answer like requests
         tavreltest::processQueued();
     }
 };
@@ -118,6 +121,9 @@ const char *const kNewsChannels = R"({"result":"0","channels":[{"key":"news_guon
 const char *const kNewsChannelsFailed = R"({"result":"1","channels":[{"key":"news_guonei","name":"国内"}]})";
 const char *const kNewsPage = R"({"result":"0","total_page":"2","news":[{"title":"标题","pieces":[{"text":"正文"}]}]})";
 const char *const kNewsPageFailed = R"({"result":"-1","total_page":"2","news":[{"title":"标题"}]})";
+const char *const kSongs =
+    R"({"result":0,"count":1,"songs":[{"title":"晴天","artist":"周杰伦","cover":"http://img/qingtian.jpg"}]})";
+const char *const kSongsFailed = R"({"result":2,"count":1,"songs":[{"title":"晴天"}]})";
 
 std::string detailJson(const char *result)
 {
@@ -135,6 +141,11 @@ struct CallbackRow {
     std::function<void(CTavrelControl *)> ask;  // the QML call that makes the request
     std::string current, failed;                // answer texts: a good one, one with a failed status
     std::vector<Expectation> expected;
+    // A JSON notice of the phone (its registration) that answers the request, fired with the
+    // request's identifier; null: the request's callback answers. Without a service call
+    // (`request` null) the identifier is the newest one.
+    const char *notice = nullptr;
+    bool staysPending = false;                  // the route leaves the identifier pending
 };
 
 // ---- online radio ----
@@ -341,10 +352,69 @@ std::vector<CallbackRow> callbackRows()
          {{Case::Current, {"signal_ImageSaveFinishedForPlayer(0, " + image + ")"}},
           {Case::Stale, {"signal_ImageSaveFinishedForPlayer(0, " + image + ")"}},
           {Case::Empty, {"signal_ImageSaveFinishedForPlayer(-1, )"}}}},
+        // Music: no answer or notice is judged stale.
+        {"NIF_Baidu_SearchMusicCB", "NIF_Baidu_SearchMusicAsync",
+         [](CTavrelControl *c) { c->QML_NIF_Baidu_RequestSearchMusic(QStringLiteral("晴天"), 1, 20); }, kSongs,
+         kSongsFailed,
+         {{Case::Current, {"signal_Baidu_SearchMusicEnd()"}},
+          {Case::Stale, {"signal_Baidu_SearchMusicEnd()"}},
+          {Case::Empty, {"signal_Baidu_SearchMusicEndNoResult()"}},
+          {Case::Unparsable, {"signal_Baidu_SearchMusicEndNoResult()"}},
+          {Case::StatusFailure, {"signal_Baidu_SearchMusicEndNoResult()"}}}},
+        {"NIF_Baidu_RequestSongListCB", "NIF_Baidu_RequestSongList",
+         [](CTavrelControl *c) { c->QML_NIF_Baidu_RequestSongList(); }, kSongs, kSongsFailed,
+         {{Case::Current, {"signal_Baidu_RequestSongListEnd()"}},
+          {Case::Stale, {"signal_Baidu_RequestSongListEnd()"}},
+          {Case::Empty, {}},
+          {Case::Unparsable, {}},
+          {Case::StatusFailure, {}}}},
+        {"NIF_Baidu_StatusCB", "NIF_Baidu_Status", [](CTavrelControl *c) { c->QML_NIF_Baidu_Status(); },
+         R"({"result":0,"status":2})", R"({"result":1,"status":2})",
+         {{Case::Current, {"signal_MusicStatusInfoEnd(2)"}},
+          {Case::Stale, {"signal_MusicStatusInfoEnd(2)"}},
+          {Case::Empty, {"signal_MusicStatusNoResult()"}},
+          {Case::Unparsable, {}},
+          {Case::StatusFailure, {}}},
+         nullptr, true},
+        // Success and failure notices go to one callback; the song named lies outside the list.
+        {"NIF_Baidu_PlayItemCB", "NIF_Baidu_PlayItem", [](CTavrelControl *c) { c->QML_NIF_Baidu_PlayItem(0, 1); },
+         R"({"result":0,"index":99,"duration":245000})", R"({"result":7,"message":"failed","index":0})",
+         {{Case::Current, {"signal_Baidu_PlayItemSuccess(, , 04:05)"}},
+          {Case::Stale, {"signal_Baidu_PlayItemSuccess(, , 04:05)"}},
+          {Case::Empty, {"signal_Baidu_PlayItemFailed()"}},
+          {Case::Unparsable, {"signal_Baidu_PlayItemFailed()"}},
+          {Case::StatusFailure, {"signal_Baidu_PlayItemFailed()"}}},
+         "NIF_Baidu_OnPlaySuccessPlugIn"},
+        {"NIF_Baidu_PlayItemCB", "NIF_Baidu_PlayNextImp", [](CTavrelControl *c) { c->QML_NIF_Baidu_PlayNextImp(); },
+         R"({"result":0,"index":99,"duration":61000})", R"({"result":-1,"message":"no network"})",
+         {{Case::Current, {"signal_Baidu_PlayItemSuccess(, , 01:01)"}},
+          {Case::Empty, {"signal_Baidu_PlayItemFailed()"}},
+          {Case::StatusFailure, {"signal_Baidu_PlayItemFailed()"}}},
+         "NIF_Baidu_OnPlayFailPlugIn"},
+        // The position notice never was pending: the identifier it carries stays.
+        {"NIF_Baidu_ProcessPlugInDataCB", nullptr, [](CTavrelControl *c) { c->QML_NIF_Baidu_Position(); },
+         R"({"result":0,"position":0})", R"({"result":3,"position":1000})",
+         {{Case::Current, {"signal_Baidu_PlayProgressInfoEnd(00:00, 0)"}},
+          {Case::Stale, {"signal_Baidu_PlayProgressInfoEnd(00:00, 0)"}},
+          {Case::Empty, {}},
+          {Case::Unparsable, {}},
+          {Case::StatusFailure, {}}},
+         "NIF_Baidu_PositionPlugIn", true},
     };
     for (CallbackRow &row : radioCallbackRows())
         rows.push_back(std::move(row));
     return rows;
+}
+
+// Answers request `reqID` with `json` (null: no text), through the request's callback or by
+// firing `notice`, from a service thread of its own.
+bool deliverAnswer(const char *notice, int reqID, const std::string *json)
+{
+    if (!notice)
+        return json ? nifsim::answerFromThread(reqID, *json) : nifsim::answerEmpty(reqID);
+    std::string text = json ? *json : std::string();
+    return nifsim::fireFromThread<void (*)(void *, int, char *, int)>(
+        notice, nullptr, reqID, json ? &text[0] : nullptr, json ? static_cast<int>(text.size()) : 0);
 }
 
 TEST_F(AnswerRoutesTest, EveryAnswerCallbackGivesThePromisedOutcome)
@@ -355,25 +425,27 @@ TEST_F(AnswerRoutesTest, EveryAnswerCallbackGivesThePromisedOutcome)
             SCOPED_TRACE(std::string(row.callback) + ", " + caseName(e.kase));
             s_control->QML_NIF_NET_DeleteImage();   // no image file left from the row before
             row.ask(s_control);
-            const int reqID = nifsim::lastRequestId(row.request);
+            const int reqID = row.request ? nifsim::lastRequestId(row.request) : int(iReqId);
             ASSERT_GT(reqID, 0);
             if (e.kase == Case::Stale)
                 tavrel::takeRequestId(tavrel::Answer::NotExpected);   // a newer request, e.g. a command
             log.take();
-            bool answered = false;
+            const std::string unparsable = "{\"result\":";
+            const std::string *text = nullptr;
             switch (e.kase) {
             case Case::Current:
-            case Case::Stale: answered = nifsim::answerFromThread(reqID, row.current); break;
-            case Case::Empty: answered = nifsim::answerEmpty(reqID); break;
-            case Case::Unparsable: answered = nifsim::answerFromThread(reqID, "{\"result\":"); break;
-            case Case::StatusFailure: answered = nifsim::answerFromThread(reqID, row.failed); break;
+            case Case::Stale: text = &row.current; break;
+            case Case::Empty: break;
+            case Case::Unparsable: text = &unparsable; break;
+            case Case::StatusFailure: text = &row.failed; break;
             }
-            ASSERT_TRUE(answered);
+            ASSERT_TRUE(deliverAnswer(row.notice, reqID, text));
             tavreltest::processQueued();
             EXPECT_EQ(log.take(), e.emitted);
-            // The answer was the request's last word: nothing of it stays pending.
+            // The answer was the request's last word: nothing of it stays pending (unless the
+            // route leaves it).
             std::lock_guard<std::mutex> lock(tavrel::pendingListMutex());
-            EXPECT_EQ(std::count(vecReqID.begin(), vecReqID.end(), reqID), 0);
+            EXPECT_EQ(std::count(vecReqID.begin(), vecReqID.end(), reqID), row.staysPending ? 1 : 0);
         }
     }
 }
@@ -863,6 +935,79 @@ TEST_F(AnswerRoutesTest, RadioPlayerRecordsAreReadAsThePlatformLaysThemOut)
     ASSERT_TRUE(nifsim::answer(nifsim::lastRequestId("NIF_XM_RadioPlayerState"), "{}"));
     tavreltest::processQueued();
     EXPECT_EQ(log.take(), std::vector<std::string>{"signal_RadioStatusInfoEnd(0)"});
+}
+
+// Music: song lists of nine text words per song (result integer word 1, count word 4, songs
+// word 5), the play notice (index word 4, duration word 5), the progress (position word 3) and
+// the status (word 3), each record of exactly its words.
+void songRecord(int songs, const std::function<std::string(int song, int word)> &field)
+{
+    HandRecord r(6);
+    r.integer(1, 0);
+    r.integer(4, songs);
+    q51t_word_t *list = r.entries(5, songs, 9);
+    for (int i = 0; i < songs; ++i)
+        for (int w = 0; w < 9; ++w)
+            r.text(list + i * 9, w, field(i, w));
+    r.script(21);
+}
+
+void numberRecord(int kind, int words, std::initializer_list<std::pair<int, intptr_t>> values)
+{
+    HandRecord r(words);
+    for (const auto &v : values)
+        r.integer(v.first, v.second);
+    r.script(kind);
+}
+
+TEST_F(AnswerRoutesTest, MusicAnswersReadRecordsAsThePlatformLaysThemOut)
+{
+    const auto fieldText = [](int song, int word) { return "s" + std::to_string(song) + "w" + std::to_string(word); };
+    const auto answerLast = [](const char *fn) {
+        ASSERT_TRUE(nifsim::answer(nifsim::lastRequestId(fn), "{}"));
+        tavreltest::processQueued();
+    };
+    const auto rows = [](const char *property) {
+        return tavreltest::modelRows(s_control->property(property).value<QObject *>(), "|");
+    };
+    SignalLog log(s_control);
+
+    // Search results: title, album, artist, field 4, pictures 5 to 7, field 0, field 3.
+    songRecord(2, fieldText);
+    s_control->QML_NIF_Baidu_RequestSearchMusic(QStringLiteral("x"), 1, 20);
+    answerLast("NIF_Baidu_SearchMusicAsync");
+    EXPECT_EQ(rows("bdmSearchMusicListModel"),
+              (QStringList{"s0w8|s0w1|s0w2|s0w4|s0w5|s0w6|s0w7|s0w0|s0w3", "s1w8|s1w1|s1w2|s1w4|s1w5|s1w6|s1w7|s1w0|s1w3"}));
+
+    // Recommended songs: the cover's file name in column 6.
+    songRecord(1, [&](int song, int word) {
+        return word == 7 ? std::string("http://img/path/cover123.jpg") : fieldText(song, word);
+    });
+    s_control->QML_NIF_Baidu_RequestSongList();
+    answerLast("NIF_Baidu_RequestSongList");
+    EXPECT_EQ(rows("bdmRequestSongListModel"), QStringList{"s0w8|s0w1|s0w2|s0w4|s0w5|s0w6|cover123|s0w0|s0w3"});
+    log.take();
+
+    // The song the phone reports plays, then its progress and the player's status.
+    s_control->QML_NIF_Baidu_PlayItem(0, 0);
+    using Notice = void (*)(void *, int, char *, int);
+    char text[] = "{}";
+    numberRecord(22, 6, {{1, 0}, {4, 1}, {5, 120000}});
+    ASSERT_TRUE(nifsim::fireFromThread<Notice>("NIF_Baidu_OnPlaySuccessPlugIn", nullptr, 0, text, 2));
+    numberRecord(25, 4, {{1, 0}, {3, 30000}});
+    ASSERT_TRUE(nifsim::fireFromThread<Notice>("NIF_Baidu_PositionPlugIn", nullptr, 0, text, 2));
+    numberRecord(23, 4, {{1, 0}, {3, 5}});
+    s_control->QML_NIF_Baidu_Status();
+    answerLast("NIF_Baidu_Status");
+    EXPECT_EQ(log.take(), (std::vector<std::string>{"signal_Baidu_PlayItemSuccess(s1w8, s1w2, 02:00)",
+                                                    "signal_Baidu_PlayProgressInfoEnd(00:30, 0.25)",
+                                                    "signal_MusicStatusInfoEnd(5)"}));
+
+    // A failure code in the integer word fails the notice.
+    numberRecord(22, 6, {{1, 1}, {4, 0}, {5, 1000}});
+    ASSERT_TRUE(nifsim::fireFromThread<Notice>("NIF_Baidu_OnPlayFailPlugIn", nullptr, 0, text, 2));
+    tavreltest::processQueued();
+    EXPECT_EQ(log.take(), std::vector<std::string>{"signal_Baidu_PlayItemFailed()"});
 }
 
 // The four status rules, on records laid out by hand: a text code in word 0, an integer code

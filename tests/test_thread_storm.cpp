@@ -34,6 +34,7 @@ using RouteInfoFn = void (*)(void *, tagNIF_CusInfo_t *);
 using CrossViewFn = void (*)(void *, int *, tagNIF_CrossView_t *);
 using NameFn = void (*)(void *, char *);
 using FinishFn = void (*)(void *, int);
+using JsonFn = void (*)(void *, int, char *, int);
 
 constexpr int kServiceThreads = 4;
 constexpr int kCallbacksPerThread = 25000;
@@ -42,6 +43,14 @@ constexpr int kHostMessages = 4000;
 const std::string kWeatherDetail =
     R"({"result":"0","city":"沈阳","week":"星期一","temp":"18","forecast_count":2,)"
     R"("forecast":[{"date":"05-06","max":"21","min":"9"},{"date":"05-07","max":"20","min":"8"}]})";
+const std::string kMusicNoticeTexts[] = {
+    R"({"result":0,"position":30000})",
+    R"({"result":0,"message":"playing","index":1,"duration":245000})",
+    R"({"result":1,"message":"failed","index":0,"duration":0})",
+};
+const std::string kSongs =
+    R"({"result":0,"count":2,"songs":[{"title":"七里香","artist":"周杰伦","cover":"http://img/c1.jpg"},)"
+    R"({"title":"晴天","artist":"周杰伦","picture_large":"http://img/l2.jpg"}]})";
 const std::string kCitys =
     R"({"result":"0","count":2,"citys":[{"area":"辽宁","name":"沈阳","code":"CN101070101"},)"
     R"({"area":"北京","name":"北京","code":"CN101010100"}]})";
@@ -49,7 +58,7 @@ const std::string kNewsPage =
     R"({"result":"0","total_page":"2","channels":[{"key":"news_guonei","name":"国内"}],)"
     R"("news":[{"title":"标题","images":[{"url":"http://img/pic/a.jpg"}],"pieces":[{"text":"新闻正文，新闻正文。"}]}]})";
 // Answers for whatever request is pending: each parses as any kind.
-const std::string *const kAnswers[] = {&kWeatherDetail, &kCitys, &kNewsPage};
+const std::string *const kAnswers[] = {&kWeatherDetail, &kCitys, &kNewsPage, &kSongs};
 
 // Finish notices of reading aloud fired by all service threads.
 std::atomic<int> g_finishesFired{0};
@@ -133,6 +142,14 @@ int serviceThread(int seed, const std::atomic<bool> &go)
             ++g_radioProgressFired;
             ++g_radioFailuresFired;
             break;
+        case 6: {
+            // Music notices: a position, a song that plays, one that failed.
+            static const char *const kMusicNotices[] = {"NIF_Baidu_PositionPlugIn", "NIF_Baidu_OnPlaySuccessPlugIn",
+                                                        "NIF_Baidu_OnPlayFailPlugIn"};
+            std::string notice = kMusicNoticeTexts[gen() % 3];
+            nifsim::fire<JsonFn>(kMusicNotices[gen() % 3], nullptr, int(gen() % 50), &notice[0], int(notice.size()));
+            break;
+        }
         default: {
             // An answer to a pending request, if any: the controller's thread keeps making them.
             const std::vector<int> pending = nifsim::pendingRequests();
@@ -222,9 +239,19 @@ TEST_F(ThreadStormTest, CallbacksFromManyThreadsAreAllHandedOverAndNothingRaces)
         s_control->QML_SET_NewsDataIndex(round % 2);
         s_control->QML_GET_NEWS_NewsDataTitle();
         s_control->QML_GetNewsLineCount(QStringLiteral("新闻"), 675);
+        if (round % 4 == 2) {
+            s_control->QML_NIF_Baidu_RequestSearchMusic(QStringLiteral("周"), round % 8 == 2 ? 1 : 2, 20);
+            s_control->QML_NIF_Baidu_Status();
+            s_control->QML_NIF_Baidu_RequestSongList();
+            s_control->QML_NIF_Baidu_PlayItem(round % 3, round % 3);
+            s_control->QML_NIF_Baidu_FastForword();
+        }
         s_control->QML_updateWeatherDetail();
-        for (const char *model : {"news_GetCitysListModel", "news_GetWeathersListModel", "comListModel"})
+        for (const char *model : {"news_GetCitysListModel", "news_GetWeathersListModel", "comListModel",
+                                  "bdmSearchMusicListModel", "bdmPlayingMusicListModel", "bdmRequestSongListModel"})
             s_control->property(model);
+        s_control->QML_Baidu_GetPlayTime();
+        s_control->QML_Baidu_GetPlayInfo();
         for (int i = -1; i < 12; ++i)
             s_control->QML_getLaneSimpleIndex(i);
         s_control->QML_GetLaneShow();

@@ -688,6 +688,88 @@ signals:
 public:
 
     // ==== online music ====
+    Q_PROPERTY(QObject *bdmSearchKeywordListModel READ getSearchKeywordListModel
+                   NOTIFY signal_Baidu_SearchKeywordListModelChanged)
+    Q_PROPERTY(QObject *bdmSearchMusicListModel READ getSearchMusicListModel
+                   NOTIFY signal_Baidu_SearchMusicListModelChanged)
+    Q_PROPERTY(QObject *bdmPlayingMusicListModel READ getPlayingMusicListModel
+                   NOTIFY signal_Baidu_PlayingMusicListModelChanged)
+    Q_PROPERTY(QObject *bdmRequestSongListModel READ getRequestSongListModel
+                   NOTIFY signal_Baidu_RequestSongListModelChanged)
+signals:
+    void signal_Baidu_SearchMusicEnd();
+    void signal_Baidu_SearchMusicEndNoResult();
+    void signal_Baidu_PlayItemSuccess(QString title, QString artist, QString duration);
+    void signal_Baidu_PlayItemFailed();
+    void signal_Baidu_PlayProgressInfoEnd(QString playtime, double percentage);
+    void signal_Baidu_RequestSongListEnd();
+    void signal_MusicStatusInfoEnd(int status);
+    void signal_MusicStatusNoResult();
+    // Declared for QML, never emitted.
+    void signal_MusicPlayItemNoResult();
+    void signal_MusicPlayItemInfoEnd();
+    void signal_MusicPositionNoResult();
+    void signal_MusicPositionInfoEnd();
+    // Declared for QML, never emitted: the model objects never change.
+    void signal_Baidu_SearchKeywordListModelChanged();
+    void signal_Baidu_SearchMusicListModelChanged();
+    void signal_Baidu_PlayingMusicListModelChanged();
+    void signal_Baidu_RequestSongListModelChanged();
+public:
+    // Search, in pages; the answer ends in signal_Baidu_SearchMusicEnd or ...EndNoResult.
+    Q_INVOKABLE int QML_NIF_Baidu_RequestSearchMusic(QString keyword, int page, int count);
+    Q_INVOKABLE int QML_NIF_Baidu_RequestSearchMusicPage(int page);
+    Q_INVOKABLE void QML_ReSearchMusicListModel();
+    // Keyword history.
+    Q_INVOKABLE void QML_NIF_Baidu_AddSearchKeyword(QString keyword);
+    Q_INVOKABLE void QML_NIF_Baidu_DeleteSearchKeyword(QString keyword);
+    Q_INVOKABLE void QML_NIF_Baidu_LoadSearchKeywordList();
+    Q_INVOKABLE void QML_NIF_Baidu_ClearSearchKeywordList();
+    Q_INVOKABLE int QML_NIF_Baidu_GetSearchKeywordListSize();
+    // Playback on the phone: the outcome of a play arrives as a notice.
+    Q_INVOKABLE int QML_NIF_Baidu_PlayItem(int iPlayIndex, int type);
+    Q_INVOKABLE int QML_NIF_Baidu_StopMusic();
+    Q_INVOKABLE int QML_NIF_Baidu_PausePlay();
+    Q_INVOKABLE int QML_NIF_Baidu_ResumePlay();
+    Q_INVOKABLE int QML_NIF_Baidu_PlayNextImp();
+    Q_INVOKABLE int QML_NIF_Baidu_PlayPreviousImp();
+    Q_INVOKABLE int QML_NIF_Baidu_Seek(int iProgress);
+    // 15 s forward or back from the last reported position: the seek's result, or 0 when
+    // nothing is sent.
+    Q_INVOKABLE int QML_NIF_Baidu_FastForword();
+    Q_INVOKABLE int QML_NIF_Baidu_FastBackword();
+    Q_INVOKABLE int QML_NIF_Baidu_Status();
+    Q_INVOKABLE int QML_NIF_Baidu_GetPlayerStates();
+    Q_INVOKABLE int QML_NIF_Baidu_Position();
+    Q_INVOKABLE int QML_NIF_Baidu_ResetPlay();
+    Q_INVOKABLE int QML_NIF_Baidu_GetCurrentPosition();
+    Q_INVOKABLE int QML_NIF_Baidu_RequestSongList();
+    // Pictures: the recommended songs' covers, the picture of the song playing.
+    Q_INVOKABLE int QML_Baidu_RequestSongListIcon();
+    Q_INVOKABLE void QML_Baidu_RequestPlayIcon();
+    // The song playing.
+    Q_INVOKABLE void QML_Baidu_GetPlayInfo();
+    Q_INVOKABLE int QML_Baidu_GetCurIndex();
+    Q_INVOKABLE QString QML_Baidu_GetPlayTime();
+    Q_INVOKABLE double QML_Baidu_GetPercentage();
+    // Values QML stores and reads back.
+    Q_INVOKABLE void QML_Baidu_SetPlayBtnStates(bool isPlay);
+    Q_INVOKABLE int QML_Baidu_GetPlayBtnStates();
+    Q_INVOKABLE void QML_Baidu_SetIsPlay(bool play);
+    Q_INVOKABLE bool QML_Baidu_GetIsPlay();
+    Q_INVOKABLE bool QML_Baidu_GetSongPauseFlag();
+    Q_INVOKABLE void QML_Baidu_SetTitle(QString title);
+    Q_INVOKABLE QString QML_Baidu_GetTitle();
+    Q_INVOKABLE void QML_Baidu_SetTagId(QString tagid);
+    Q_INVOKABLE QString QML_Baidu_GetTagId();
+    Q_INVOKABLE void QML_Baidu_SetListId(QString listid);
+    Q_INVOKABLE QString QML_Baidu_GetListId();
+    Q_INVOKABLE void QML_Baidu_SetBillId(QString billid);
+    Q_INVOKABLE QString QML_Baidu_GetBillId();
+    QObject *getSearchKeywordListModel();
+    QObject *getSearchMusicListModel();
+    QObject *getPlayingMusicListModel();
+    QObject *getRequestSongListModel();
 
     // ==== news ====
     // Reading a model property builds it: the channels and a page of titles from the answer held

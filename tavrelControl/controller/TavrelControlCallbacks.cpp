@@ -2,6 +2,7 @@
 // expects them; registerCallBack() walks the table once per start.
 #include "controller/TavrelControl.h"
 
+#include "music/MusicCallbacks.h"
 #include "navigation/NaviCallbacks.h"
 #include "news/NewsCallbacks.h"
 #include "radio/RadioCallbacks.h"
@@ -82,6 +83,9 @@ const Registration kRegistrations[] = {
     NOTIFY(NIF_NEWS_PlayFinishPlugIn, NIF_NEWS_PlayFinishCB),
 
     // ---- music playback ----
+    NOTIFY(NIF_Baidu_PositionPlugIn, NIF_Baidu_ProcessPlugInDataCB),
+    NOTIFY(NIF_Baidu_OnPlaySuccessPlugIn, NIF_Baidu_PlayItemCB),
+    NOTIFY(NIF_Baidu_OnPlayFailPlugIn, NIF_Baidu_PlayItemCB),
 };
 
 #undef NOTIFY

@@ -10,6 +10,7 @@ namespace tavrel {
 // Fixed head-unit paths (see systemPath()) of the stored files, for their writers.
 inline constexpr const char kSavedCityListFile[] = "/var/cache/weatherCitySaveList";
 inline constexpr const char kSavedVersionFile[] = "/var/cache/version.ini";
+inline constexpr const char kMusicSearchKeywordFile[] = "/var/cache/baidumusicsearchkeywordlist";
 
 // How a stored file is read back after a start, through the controller's QML interface as the
 // screens do it: `loadCall` (the controller's invokable that reads the file, or null when the
@@ -24,6 +25,7 @@ struct StoredFile {
 inline constexpr StoredFile kStoredFiles[] = {
     {kSavedCityListFile, nullptr, "news_GetWeathersListModel"},
     {kSavedVersionFile, nullptr, nullptr},
+    {kMusicSearchKeywordFile, "QML_NIF_Baidu_LoadSearchKeywordList", "bdmSearchKeywordListModel"},
 };
 
 } // namespace tavrel
