@@ -396,6 +396,9 @@ void fireRadioPlayback(Input &in)
     default:
         FUZZ_CHECK(emitted == 1 && countSince(before, "signal_XM_PlayFailed") == 1, "a failure gave %s", heard.c_str());
         break;
+    }
+}
+
 // The music notices: JSON texts of exactly their length (no terminator), or none. A song that
 // plays or failed ends in exactly one play signal, a position in at most one progress signal;
 // the play time QML then reads is minutes and seconds. Fast forward and back then send at most
