@@ -2,9 +2,11 @@
 // list models, and the values the radio screens keep.
 //
 // The catalogue (on-demand list, categories, tags, albums, the tracks of an album, live
-// provinces, cities and stations, rank lists and their albums) arrives as records of the JSON
-// message library; each is kept in its member until the next answer of its kind parses, and
-// turned into rows by the builders below. Controller's thread only.
+// provinces, cities and stations, rank lists and their albums) and what the phone's player
+// reports (the track or station started or playing, progress, a player's state) arrive as
+// records of the JSON message library; each is kept in its member until the next answer of its
+// kind parses; the catalogue's are turned into rows by the builders below, the player's read as
+// typed values. Controller's thread only.
 #pragma once
 
 #include <QByteArray>
@@ -48,6 +50,11 @@ public:
     static const tavrel::RecordKind kLiveRadioOfCity;   // 11
     static const tavrel::RecordKind kRankList;          // 12
     static const tavrel::RecordKind kRankAlbums;        // 13
+    // ---- record kinds of playback ----
+    static const tavrel::RecordKind kCurrentRadio;      // 16: the station started or playing
+    static const tavrel::RecordKind kPlayProcess;       // 17: track or station progress
+    static const tavrel::RecordKind kStartPlayTrack;    // 18: the track started or playing
+    static const tavrel::RecordKind kPlayerStatus;      // 30: a player's state
 
     // ---- the fifteen models, made at construction and kept for the object's life ----
     enum Model {
@@ -109,7 +116,25 @@ public:
     int parseRankInfoJsonData(const char *json);
     int parseRankAlbumInfoJsonData(const char *json);
 
-    // The member that holds records of `kind` (one of the ten above).
+    // ---- parsing of the player answers: 0 parsed, -1 parse failure (held record kept) or failed
+    // status; the live-station progress reports a failed status as -2 ----
+    int parseStartPlayTrackPlugInJsonData(const char *json);
+    int parseCurrentRadioData(const char *json);
+    int parseTrackProcessPlugInJsonData(const char *json);
+    int parseRadioProcessPlugInJsonData(const char *json);
+    int parseTrackStatusInfoJsonData(const char *json);
+    int parseRadioStatusInfoJsonData(const char *json);
+
+    // The members of the player answers, for the answer routes (the progress and the state of
+    // the track and of the station are members of their own, each of one kind).
+    static tavrel::HeldRecord &startPlayTrackRecord() { return instance()->pstStartPlayTrackInfo; }
+    static tavrel::HeldRecord &currentRadioRecord() { return instance()->pstCurrentRadioInfo; }
+    static tavrel::HeldRecord &trackProcessRecord() { return instance()->pstXMTrackProcess; }
+    static tavrel::HeldRecord &radioProcessRecord() { return instance()->pstRadioProcessInfo; }
+    static tavrel::HeldRecord &trackStatusRecord() { return instance()->pstTrackStatusInfo; }
+    static tavrel::HeldRecord &radioStatusRecord() { return instance()->pstRadioStatusInfo; }
+
+    // The member that holds records of `kind` (one of the ten catalogue kinds above).
     tavrel::HeldRecord &heldRecord(const tavrel::RecordKind &kind);
     // What a fresh record of `kind` changes besides itself: the totals of kinds 7, 8 and 13 and
     // the count of album tracks received. Run once the record is kept.
@@ -129,6 +154,41 @@ public:
     int getRankAlbumsListtotalnum() const { return iRankAlbumsListTotalNum; }
     // Page of the held album-browse record; 1 without one.
     int getAlbumCurrentPage() const;
+
+    // ---- typed values of the player answers: empty texts and 0 while none is held ----
+    // The track started or playing (kind 18).
+    struct PlayingTrack {
+        QString id;
+        QString title;
+        QString tag;
+        QString intro;
+        QString coverUrl;
+        int duration = 0;   // seconds
+    };
+    bool holdsPlayingTrack() const { return pstStartPlayTrackInfo.holds(kStartPlayTrack); }
+    PlayingTrack playingTrack() const;
+    // The live station started or playing (kind 16).
+    struct PlayingStation {
+        QString name;
+        QString programme;
+        QString coverUrl;
+    };
+    bool holdsPlayingStation() const { return pstCurrentRadioInfo.holds(kCurrentRadio); }
+    PlayingStation playingStation() const;
+    // The last progress of the track: its position in milliseconds and the share played.
+    int trackPosition() const;
+    double trackPercentage() const;
+    // The last progress of the live station: its position in milliseconds.
+    long stationPosition() const;
+    // The last state answers of the two players.
+    int trackPlayerState() const;
+    int radioPlayerState() const;
+
+    // ---- listening history ----
+    // Keeps the item playing as the newest history entry. The entry and its file belong to the
+    // listening history, which is not built yet: until then nothing is kept. (The controller's
+    // QML_SaveHistoryList calls it only when historySaveAllowed(), RadioCallbacks.h.)
+    void saveHistoryList() {}
 
     // ---- rank albums ----
     void Lib_XM_SetRemoveRankAlbumListView(bool bRemove) { bRemoveRankAlbumListView = bRemove; }
