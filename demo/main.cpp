@@ -5,10 +5,16 @@
 //
 //   tavrel-host [--library PATH] [--data DIR] [--size WxH] [--vin TEXT]
 //               [--screenshot FILE [--quit-after-screenshot]] [--tour DIR] [--lang en|zh]
+//               [--replay TRACE [--speed N] [--wait MS]] [--signal-log FILE]
 //
 // --tour DIR plays the timeline, follows its screen, key and shot steps, writes one screenshot
 // per shot step into DIR and quits after the last step: 0 when every screenshot was written
 // and the QML engine warned of nothing.
+// --replay TRACE plays a drive the trace recorder recorded (demo/replay/TracePlayer.h) instead
+// of the scripted phone's data: the trace's phone and host answer the library. With --tour the
+// timeline's head unit steps (screen, key, invoke, shot) play too, and the host quits once both
+// are played. --signal-log FILE writes every signal of the controller and, at the end, its
+// properties and models' rows.
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
@@ -22,10 +28,13 @@
 
 #include <atomic>
 #include <cstdio>
+#include <memory>
 
 #include "ControlLoader.h"
 #include "HeadUnit.h"
 #include "ScriptedPhone.h"
+#include "replay/SignalLog.h"
+#include "replay/TracePlayer.h"
 
 #include "HmiSim.h"
 #include "InteractionSim.h"
@@ -161,6 +170,52 @@ int languageType(const QString &lang)
     return -1;
 }
 
+// ---- playing a recorded drive ----
+
+struct ReplayOptions {
+    QCommandLineOption replay{QStringLiteral("replay"),
+                              QStringLiteral("Play a drive the trace recorder recorded instead of the phone's data."),
+                              QStringLiteral("trace")};
+    QCommandLineOption speed{QStringLiteral("speed"), QStringLiteral("With --replay: play N times as fast (default 1)."),
+                             QStringLiteral("N"), QStringLiteral("1")};
+    QCommandLineOption wait{QStringLiteral("wait"),
+                            QStringLiteral("With --replay: how long a delivery waits for the library's call before it "
+                                           "in the trace, in ms (default 1000; 0: never)."),
+                            QStringLiteral("ms"), QStringLiteral("1000")};
+    QCommandLineOption signalLog{QStringLiteral("signal-log"),
+                                 QStringLiteral("Write the controller's signals, properties and models to a file."),
+                                 QStringLiteral("file")};
+};
+
+// The player of --replay, ready before the library loads: it answers the library's calls from
+// its start on, the host's messages included. Null (after saying why) when the options or the
+// trace do not allow playing.
+std::unique_ptr<TracePlayer> startReplay(const QCommandLineParser &parser, const ReplayOptions &options,
+                                         ScriptedPhone &phone)
+{
+    bool ok = false;
+    const double speed = parser.value(options.speed).toDouble(&ok);
+    if (!ok || !(speed >= 0.01 && speed <= 1000)) {
+        std::fprintf(stderr, "[host] --speed %s: expected a number from 0.01 to 1000\n",
+                     qPrintable(parser.value(options.speed)));
+        return nullptr;
+    }
+    const int waitMs = parser.value(options.wait).toInt(&ok);
+    if (!ok || waitMs < 0 || waitMs > 600000) {
+        std::fprintf(stderr, "[host] --wait %s: expected milliseconds from 0 to 600000\n",
+                     qPrintable(parser.value(options.wait)));
+        return nullptr;
+    }
+    auto player = std::make_unique<TracePlayer>(phone, parser.value(options.replay), speed, waitMs);
+    if (!player->load())
+        return nullptr;
+    // The timeline, when a tour plays it, gives the head unit's steps only: the trace is the phone.
+    phone.setTimelineFilter([](const QString &event) { return phone::isHostEvent(event); });
+    phone.startWithoutAnswers();
+    player->play();
+    return player;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -187,7 +242,9 @@ int main(int argc, char **argv)
     QCommandLineOption vinOption(QStringLiteral("vin"), QStringLiteral("VIN the host sends after the start."),
                                  QStringLiteral("text"), QStringLiteral("LSVAU2180N2183294"));
     const QCommandLineOption langOption = languageOption();
-    parser.addOptions({libraryOption, dataOption, sizeOption, shotOption, quitOption, tourOption, vinOption, langOption});
+    const ReplayOptions replayOptions;
+    parser.addOptions({libraryOption, dataOption, sizeOption, shotOption, quitOption, tourOption, vinOption, langOption,
+                       replayOptions.replay, replayOptions.speed, replayOptions.wait, replayOptions.signalLog});
     parser.process(app);
     const int language = languageType(parser.value(langOption));
     if (language < 0) {
@@ -222,6 +279,10 @@ int main(int argc, char **argv)
     engine.rootContext()->setContextProperty(QStringLiteral("headUnit"), &headUnit);
     engine.rootContext()->setContextProperty(QStringLiteral("phone"), &phone);
     const QString controlName = QStringLiteral("tavrelControl");
+    const bool replaying = parser.isSet(replayOptions.replay);
+    std::unique_ptr<TracePlayer> player;
+    if (replaying && !(player = startReplay(parser, replayOptions, phone)))
+        return 1;
     const LoadedControl loaded = loadControl(parser.value(libraryOption).toLocal8Bit(), engine.rootContext(),
                                              controlName);
     if (!loaded.error.isEmpty()) {
@@ -230,10 +291,22 @@ int main(int argc, char **argv)
     }
     std::printf("[host] loaded %s\n", qPrintable(parser.value(libraryOption)));
     printStart(loaded);
+    std::unique_ptr<SignalLog> signalLog;
+    if (parser.isSet(replayOptions.signalLog) && loaded.control) {
+        signalLog = std::make_unique<SignalLog>(loaded.control, parser.value(replayOptions.signalLog));
+        if (!signalLog->isOpen()) {
+            std::fprintf(stderr, "[host] --signal-log %s: %s\n", qPrintable(parser.value(replayOptions.signalLog)),
+                         qPrintable(signalLog->errorString()));
+            return 1;
+        }
+    }
     // Let the messages the start sent reach the host's side.
     QCoreApplication::processEvents();
-    headUnit.sendLanguage(language);
-    phone.start();
+    // A recorded drive holds the host's own messages (the language, the VIN) and the phone's.
+    if (!replaying) {
+        headUnit.sendLanguage(language);
+        phone.start();
+    }
 
     engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
     if (engine.rootObjects().isEmpty()) {
@@ -250,7 +323,7 @@ int main(int argc, char **argv)
     window->requestActivate();
 
     const QString vin = parser.value(vinOption);
-    if (!vin.isEmpty())
+    if (!vin.isEmpty() && !replaying)
         QTimer::singleShot(0, &headUnit, [&headUnit, vin] { headUnit.sendVin(vin); });
 
     TimelineHost host(window, tourDir);
@@ -260,8 +333,12 @@ int main(int argc, char **argv)
     QObject::connect(&ticker, &QTimer::timeout, window, &QQuickWindow::update);
     ticker.start(50);
 
+    // A tour of a recorded drive ends once both the timeline and the trace are played.
+    bool timelinePlayed = false;
     if (!tourDir.isEmpty()) {
-        QObject::connect(&phone, &ScriptedPhone::timelineDone, &app, [&] {
+        const auto endTour = [&] {
+            if (!timelinePlayed || (player && !player->isPlayed()))
+                return;
             // The last shot was taken on the step before; let the last answers settle.
             QTimer::singleShot(300, &app, [&] {
                 std::printf("[host] tour: %d screenshots written, %d failed, %d QML engine warnings\n",
@@ -269,10 +346,17 @@ int main(int argc, char **argv)
                 std::fflush(stdout);
                 QCoreApplication::exit(host.failedShots() == 0 && host.shots() > 0 && g_warnings.load() == 0 ? 0 : 1);
             });
+        };
+        QObject::connect(&phone, &ScriptedPhone::timelineDone, &app, [&, endTour] {
+            timelinePlayed = true;
+            endTour();
         });
+        if (player)
+            QObject::connect(player.get(), &TracePlayer::played, &app, endTour);
     }
-    // The timeline begins once the window has been shown.
-    QTimer::singleShot(300, &phone, &ScriptedPhone::playTimeline);
+    // The timeline begins once the window has been shown; a recorded drive plays it on a tour only.
+    if (!replaying || !tourDir.isEmpty())
+        QTimer::singleShot(300, &phone, &ScriptedPhone::playTimeline);
 
     const QString shot = parser.value(shotOption);
     if (!shot.isEmpty()) {
@@ -292,6 +376,8 @@ int main(int argc, char **argv)
         });
     }
     const int rc = app.exec();
+    if (signalLog)
+        signalLog->finish();
     nifsim::setCallObserver(nullptr, nullptr);
     return rc;
 }
