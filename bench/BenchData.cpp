@@ -38,4 +38,25 @@ std::string cityListJson(int cities)
     return json;
 }
 
+std::string albumTracksJson(int page, int tracks, int total, int firstId)
+{
+    std::string json = R"({"answer": "album_browse", "code": "0", "album_id": 4012, "page": )" + std::to_string(page) +
+                       R"(, "total": )" + std::to_string(total) + R"(, "count": )" + std::to_string(tracks) +
+                       R"(, "tracks": [)";
+    for (int i = 0; i < tracks; ++i) {
+        const int id = firstId + i;
+        char track[512];
+        std::snprintf(track, sizeof track,
+                      R"(%s{"announcer": "主播", "track_intro": "第%d集的简介", )"
+                      R"("cover_url_small": "http://img.radio/track/%d_small.jpg", "duration": %d, )"
+                      R"("album_title": "大侦探福尔摩斯", "track_tags": "悬疑", "play_count": %d, )"
+                      R"("cover_url_large": "http://img.radio/track/%d_large.jpg", "album_id": 4012, "id": %d, )"
+                      R"("track_title": "第%d集 血字的研究"})",
+                      i ? ", " : "", id, id, 900 + i * 7, 3000 + i, id, id, id);
+        json += track;
+    }
+    json += "]}";
+    return json;
+}
+
 } // namespace tavrelbench

@@ -10,5 +10,8 @@ namespace tavrelbench {
 std::string weatherDetailJson();
 // A hot-city or city-search answer (kinds 3 and 19) with `cities` entries.
 std::string cityListJson(int cities);
+// Page `page` of the tracks of an album (kind 8), `tracks` of them of `total`, their ids from
+// `firstId` on.
+std::string albumTracksJson(int page, int tracks, int total, int firstId);
 
 } // namespace tavrelbench

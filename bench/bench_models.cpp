@@ -1,21 +1,32 @@
 // Record -> model builders: the feature library's model getter, which empties its model and adds
 // a row per entry of the held record, beside a bare loop that reads the same words and appends
 // the same cells through the same CListModel calls. The record is parsed outside the timing.
+#include <QFontMetricsF>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QString>
 
 #include <string>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <vector>
 
 #include "BenchData.h"
 #include "BenchMain.h"
 #include "core/FixedText.h"
 #include "hmi/ListModel.h"
+#include "core/ImageFiles.h"
+#include "music/BaiduMusicLib_Tavrel.h"
 #include "navigation/ALLib_Tavrel.h"
+#include "news/NewsLib_Tavrel.h"
+#include "news/NewsTextLayout.h"
 #include "NifSim.h"
 #include "q51tmsg.h"
+#include "radio/HimalayanLib_Tavrel.h"
 #include "weather/WeatherLib_Tavrel.h"
 
 namespace {
@@ -287,5 +298,298 @@ void historyFloor(benchmark::State &state)
         state.SkipWithError("the model does not hold every destination");
 }
 BENCHMARK(historyFloor)->Name("model_history_50/floor");
+
+// ---- radio: the 100 tracks of an album, entered page by page (20 a page) as their answers
+// come: title, track id, duration, cover name, album title ----
+
+constexpr int kAlbumTracks = 100;
+constexpr int kTrackPage = 20;
+
+std::vector<std::string> albumTrackPages()
+{
+    std::vector<std::string> pages;
+    for (int p = 0; p < kAlbumTracks / kTrackPage; ++p)
+        pages.push_back(tavrelbench::albumTracksJson(p + 1, kTrackPage, kAlbumTracks, 9001 + p * kTrackPage));
+    return pages;
+}
+
+void albumTracksProduct(benchmark::State &state)
+{
+    const std::vector<std::string> pages = albumTrackPages();
+    HiamlayanLib_Tavrel *lib = HiamlayanLib_Tavrel::instance();
+    for (auto _ : state) {
+        for (const std::string &page : pages) {
+            state.PauseTiming();
+            lib->parseAlbumsBrowseInfoJsonData(page.c_str());
+            state.ResumeTiming();
+            lib->setAlbumsBrowseList();
+        }
+    }
+    if (lib->albumsBrowseListModel()->rowCount() != kAlbumTracks)
+        state.SkipWithError("the model does not hold every track");
+}
+BENCHMARK(albumTracksProduct)->Name("model_album_tracks_100/product");
+
+void albumTracksFloor(benchmark::State &state)
+{
+    constexpr int kCountWord = 3, kPageWord = 5, kTracksWord = 7, kTrackWords = 11;
+    constexpr int kCover = 2, kDuration = 3, kAlbumTitle = 4, kId = 9, kTitle = 10;
+    const std::vector<std::string> pages = albumTrackPages();
+    CListModel model(5);
+    for (auto _ : state) {
+        for (const std::string &page : pages) {
+            state.PauseTiming();
+            void *record = nullptr;
+            q51t_parse_json_msg(page.c_str(), &record, 8);
+            state.ResumeTiming();
+            if (q51t_int(record, kPageWord) == 1)
+                model.removeAll();
+            const q51t_word_t *tracks = q51t_items(record, kTracksWord);
+            const int n = static_cast<int>(q51t_int(record, kCountWord));
+            for (int i = 0; i < n; ++i) {
+                const q51t_word_t *track = tracks + i * kTrackWords;
+                QString cover = QString::fromUtf8(q51t_text(track, kCover));
+                cover = cover.mid(cover.lastIndexOf(QLatin1Char('/')) + 1);
+                cover.chop(4);
+                const QString cells[] = {QString::fromUtf8(q51t_text(track, kTitle)),
+                                         QString::number(static_cast<qlonglong>(q51t_int(track, kId))),
+                                         QString::number(static_cast<qlonglong>(q51t_int(track, kDuration))), cover,
+                                         QString::fromUtf8(q51t_text(track, kAlbumTitle))};
+                auto *item = new CListItem;
+                for (const QString &cell : cells)
+                    item->pushData(DATA_TYPE_STRING, cell.utf16(), cell.size());
+                model.addItem(item);
+            }
+            state.PauseTiming();
+            q51t_delete_json_msg(record);
+            state.ResumeTiming();
+        }
+    }
+    if (model.rowCount() != kAlbumTracks)
+        state.SkipWithError("the model does not hold every track");
+}
+BENCHMARK(albumTracksFloor)->Name("model_album_tracks_100/floor");
+// ---- news: a page of 100 items (title row, image row of 3 addresses, a body of 4 texts and a
+// picture) into the title and image models and the bodies ----
+
+constexpr int kNewsItems = 100;
+
+std::string newsPageJson()
+{
+    QJsonArray items;
+    for (int i = 0; i < kNewsItems; ++i) {
+        const QString n = QString::number(i);
+        QJsonArray images, pieces;
+        for (int m = 0; m < 3; ++m)
+            images.append(QJsonObject{{"url", "http://img.example/pic/" + n + "_" + QString::number(m) + ".jpg"}});
+        for (int p = 0; p < 5; ++p)
+            pieces.append(p == 2 ? QJsonObject{{"info", "p"}, {"mark", "img"}, {"url", "http://img.example/pic/" + n + "_0.jpg"}}
+                                 : QJsonObject{{"info", "p"}, {"mark", ""}, {"text", QString::fromUtf8("新闻正文第") + n + "段。"}});
+        items.append(QJsonObject{{"id", "n" + n}, {"title", QString::fromUtf8("新闻标题 ") + n},
+                                 {"source", QString::fromUtf8("新华社")}, {"time", "2024-05-06 10:00"},
+                                 {"images", images}, {"pieces", pieces}});
+    }
+    return QJsonDocument(QJsonObject{{"result", "0"}, {"total_page", "9"}, {"news", items}})
+        .toJson(QJsonDocument::Compact)
+        .toStdString();
+}
+
+void newsPageProduct(benchmark::State &state)
+{
+    const std::string json = newsPageJson();
+    NewsLib_Tavrel *lib = NewsLib_Tavrel::instance();
+    lib->setNewsListNum(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        NewsLib_Tavrel::newsRecord().parse(json.c_str(), NewsLib_Tavrel::kNewsPage);
+        state.ResumeTiming();
+        tavrelbench::keep(lib->GetnewTitleListModel());
+    }
+    if (lib->getNewsDataInfo()->rowCount() != kNewsItems || lib->newsContents().size() != kNewsItems)
+        state.SkipWithError("the models do not hold every item");
+}
+BENCHMARK(newsPageProduct)->Name("model_news_page_100/product");
+
+void pushCells(CListModel &model, const QStringList &cells)
+{
+    auto *item = new CListItem;
+    for (const QString &cell : cells)
+        item->pushData(DATA_TYPE_STRING, cell.utf16(), cell.size());
+    model.addItem(item);
+}
+
+void newsPageFloor(benchmark::State &state)
+{
+    constexpr int kTotalWord = 5, kCountWord = 7, kItemsWord = 8, kItemWords = 11;
+    const std::string json = newsPageJson();
+    CListModel titles(5), images(9);
+    std::vector<QList<sNewsContent>> contents;
+    int total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        void *record = nullptr;
+        q51t_parse_json_msg(json.c_str(), &record, 2);
+        state.ResumeTiming();
+        titles.removeAll();
+        images.removeAll();
+        contents.clear();
+        const q51t_word_t *items = q51t_items(record, kItemsWord);
+        const int n = static_cast<int>(q51t_int(record, kCountWord));
+        for (int i = 0; i < n; ++i) {
+            const q51t_word_t *item = items + i * kItemWords;
+            QStringList addresses;
+            const q51t_word_t *pictures = q51t_items(item, 7);
+            for (int m = 0; m < static_cast<int>(q51t_int(item, 6)); ++m)
+                addresses << QString::fromUtf8(q51t_text(pictures + m * 3, 2));
+            pushCells(images, addresses);
+            QList<sNewsContent> content;
+            const q51t_word_t *pieces = q51t_items(item, 5);
+            for (int p = 0; p < static_cast<int>(q51t_int(item, 4)); ++p) {
+                const q51t_word_t *piece = pieces + p * 4;
+                sNewsContent c{QString::fromUtf8(q51t_text(piece, 1)), QString::fromUtf8(q51t_text(piece, 0)), {}, {}};
+                if (c.qsImgMark.isEmpty())
+                    c.qsPieceText = QString::fromUtf8(q51t_text(piece, 3));
+                else
+                    c.qsImgName = tavrel::imageFileName(QString::fromUtf8(q51t_text(piece, 2)));
+                content << c;
+            }
+            contents.push_back(content);
+            pushCells(titles, {QString::fromUtf8(q51t_text(item, 10)), QString::fromUtf8(q51t_text(item, 9)),
+                               QString::fromUtf8(q51t_text(item, 8)), QString::fromUtf8(q51t_text(item, 2)),
+                               QString::number(q51t_int(item, 6))});
+        }
+        total = std::atoi(q51t_text(record, kTotalWord));
+        q51t_delete_json_msg(record);
+    }
+    tavrelbench::keep(total);
+    if (titles.rowCount() != kNewsItems || contents.size() != kNewsItems)
+        state.SkipWithError("the models do not hold every item");
+}
+BENCHMARK(newsPageFloor)->Name("model_news_page_100/floor");
+
+// ---- news: a body of 20,000 characters laid out in lines, beside one measurement of the whole
+// text in the same font ----
+
+QString newsBody()
+{
+    std::mt19937 random(2024);
+    const QString latin[] = {"GDP", "5G", "AI", "2024", "Wi-Fi", "iPhone", "3.5%"};
+    QString body;
+    while (body.size() < 20000) {
+        const int run = 8 + int(random() % 20);
+        for (int i = 0; i < run; ++i)
+            body += QChar(0x4E00 + int(random() % 0x51A5));
+        body += random() % 4 == 0 ? latin[random() % 7] : QString(QChar(random() % 3 ? 0xFF0C : 0x3002));
+    }
+    return body.left(20000);
+}
+
+void newsLayoutProduct(benchmark::State &state)
+{
+    const QString body = newsBody();
+    tavrel::NewsTextLayout layout;
+    QStringList lines;
+    for (auto _ : state)
+        tavrelbench::keep(lines = layout.lines(body));
+    if (lines.join(QString()) != body)
+        state.SkipWithError("the lines do not hold the body");
+}
+BENCHMARK(newsLayoutProduct)->Name("news_layout_20000/product");
+
+void newsLayoutFloor(benchmark::State &state)
+{
+    const QString body = newsBody();
+    const QFontMetricsF metrics(tavrel::newsFont());
+    for (auto _ : state)
+        tavrelbench::keep(metrics.horizontalAdvance(body));
+}
+BENCHMARK(newsLayoutFloor)->Name("news_layout_20000/floor");
+// ---- music: a search of 100 songs in five pages of 20 (nine text cells a row, the list text
+// of every page joined into one array) ----
+
+constexpr int kMusicPages = 5;
+constexpr int kSongsPerPage = 20;
+
+// Page `page` of the search as the phone writes it: indented, titles and artists with blanks.
+std::string songPageJson(int page)
+{
+    std::string json = "{\n  \"result\": 0,\n  \"count\": 20,\n  \"songs\": [\n";
+    for (int i = page * kSongsPerPage; i < (page + 1) * kSongsPerPage; ++i) {
+        const std::string n = std::to_string(i);
+        json += std::string(i % kSongsPerPage ? ",\n" : "") + "    {\"id\": \"song" + n + "\", \"album\": \"七里香 " + n +
+                "\", \"artist\": \"周杰伦 Jay\", \"album_id\": \"a" + n + "\", \"artist_id\": \"p" + n +
+                "\", \"picture_small\": \"http://img.example/s/" + n + "_90.jpg\", \"picture_large\": "
+                "\"http://img.example/l/" + n + "_500.jpg\", \"cover\": \"http://img.example/c/cover" + n +
+                ".jpg\", \"title\": \"晴天 live " + n + "\"}";
+    }
+    return json + "\n  ]\n}\n";
+}
+
+void musicSearchProduct(benchmark::State &state)
+{
+    std::vector<std::string> pages;
+    for (int page = 0; page < kMusicPages; ++page)
+        pages.push_back(songPageJson(page));
+    BaiduMusicLib_Tavrel *lib = BaiduMusicLib_Tavrel::instance();
+    for (auto _ : state) {
+        for (int page = 0; page < kMusicPages; ++page) {
+            state.PauseTiming();
+            BaiduMusicLib_Tavrel::searchMusicRecord().parse(pages[page].c_str(), BaiduMusicLib_Tavrel::kSongList);
+            state.ResumeTiming();
+            lib->takeSearchAnswer(QByteArray::fromStdString(pages[page]),
+                                  page == 0 ? BaiduMusicLib_Tavrel::SearchPage::First
+                                            : BaiduMusicLib_Tavrel::SearchPage::Later);
+        }
+    }
+    if (lib->getSearchMusicListModel()->rowCount() != kMusicPages * kSongsPerPage)
+        state.SkipWithError("the model does not hold every song");
+}
+BENCHMARK(musicSearchProduct)->Name("model_music_search_100/product");
+
+void musicSearchFloor(benchmark::State &state)
+{
+    constexpr int kCountWord = 4, kSongsWord = 5, kSongWords = 9;
+    constexpr int kFields[] = {8, 1, 2, 4, 5, 6, 7, 0, 3};
+    std::vector<std::string> pages;
+    for (int page = 0; page < kMusicPages; ++page)
+        pages.push_back(songPageJson(page));
+    CListModel model(kSongWords);
+    QString list;
+    void *record = nullptr;
+    for (auto _ : state) {
+        for (int page = 0; page < kMusicPages; ++page) {
+            state.PauseTiming();
+            q51t_delete_json_msg(record);
+            q51t_parse_json_msg(pages[page].c_str(), &record, 21);
+            state.ResumeTiming();
+            QString text = QString::fromUtf8(pages[page].data(), int(pages[page].size()));
+            text.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).remove(QLatin1Char('\t')).remove(QLatin1Char(' '));
+            const int start = text.indexOf(QLatin1String("[{")), end = text.indexOf(QLatin1String("}]"));
+            if (page == 0) {
+                list = text.mid(start, end + 2 - start);
+                model.removeAll();
+            } else {
+                list.chop(1);
+                list += QLatin1Char(',') + text.mid(start + 1, end + 1 - start);
+            }
+            const q51t_word_t *songs = q51t_items(record, kSongsWord);
+            const int n = static_cast<int>(q51t_int(record, kCountWord));
+            for (int i = 0; i < n; ++i) {
+                const q51t_word_t *song = songs + i * kSongWords;
+                auto *item = new CListItem;
+                for (int field : kFields) {
+                    const QString cell = QString::fromUtf8(q51t_text(song, field));
+                    item->pushData(DATA_TYPE_STRING, cell.utf16(), cell.size());
+                }
+                model.addItem(item);
+            }
+        }
+    }
+    q51t_delete_json_msg(record);
+    tavrelbench::keep(list);
+    if (model.rowCount() != kMusicPages * kSongsPerPage)
+        state.SkipWithError("the model does not hold every song");
+}
+BENCHMARK(musicSearchFloor)->Name("model_music_search_100/floor");
 
 } // namespace

@@ -85,7 +85,7 @@ public:
     // Queues `work` for the phone's thread, at `when` or `afterMs` from now. Work due at the
     // same time runs in the order it was queued; work queued before start() waits for it.
     void scheduleAt(Clock::time_point when, std::function<void()> work);
-    void schedule(int afterMs, std::function<void()> work);
+    void schedule(int afterMs, std::function<void()> work) override;
     // Answers request `reqID` with `text` on the phone's thread, `afterMs` from now (a null
     // array: a null text of length 0). Reported when no request awaits an answer under that
     // identifier then.

@@ -5,11 +5,16 @@
 //
 //   tavrel-host [--library PATH] [--data DIR] [--size WxH] [--vin TEXT]
 //               [--screenshot FILE [--quit-after-screenshot]] [--tour DIR] [--lang en|zh]
-//               [--replay TRACE [--speed N] [--wait MS]] [--signal-log FILE]
+//               [--qml FILE [--name NAME]] [--replay TRACE [--speed N] [--wait MS]] [--signal-log FILE]
+//
+// --qml FILE shows an HMI developer's own main QML file instead of the head unit's screens,
+// with the controller published under NAME (tavrelControl unless given); the warnings of their
+// QML are printed with file and line and end nothing.
 //
 // --tour DIR plays the timeline, follows its screen, key and shot steps, writes one screenshot
 // per shot step into DIR and quits after the last step: 0 when every screenshot was written
 // and the QML engine warned of nothing.
+//
 // --replay TRACE plays a drive the trace recorder recorded (demo/replay/TracePlayer.h) instead
 // of the scripted phone's data: the trace's phone and host answer the library. With --tour the
 // timeline's head unit steps (screen, key, invoke, shot) play too, and the host quits once both
@@ -23,7 +28,9 @@
 #include <QKeySequence>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <atomic>
@@ -48,17 +55,27 @@ namespace {
 
 std::atomic<int> g_warnings{0};
 
-// Every warning of Qt and its QML engine is printed as one "[qt] ..." line and counted.
-void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+const char *messageKind(QtMsgType type)
 {
-    const char *kind = "debug";
     switch (type) {
-    case QtDebugMsg: kind = "debug"; break;
-    case QtInfoMsg: kind = "info"; break;
-    case QtWarningMsg: kind = "warning"; break;
-    case QtCriticalMsg: kind = "critical"; break;
-    case QtFatalMsg: kind = "fatal"; break;
+    case QtDebugMsg: return "debug";
+    case QtInfoMsg: return "info";
+    case QtWarningMsg: return "warning";
+    case QtCriticalMsg: return "critical";
+    case QtFatalMsg: return "fatal";
     }
+    return "debug";
+}
+
+bool printedAsHmiMessage(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+// Every warning of Qt and its QML engine is printed as one "[qt] ..." line and counted; the
+// messages of an HMI developer's own QML file are printed apart (printedAsHmiMessage).
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (printedAsHmiMessage(type, context, message))
+        return;
+    const char *kind = messageKind(type);
     if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
         ++g_warnings;
     std::fprintf(stderr, "[qt] %s: %s\n", kind, message.toUtf8().constData());
@@ -86,7 +103,11 @@ void printStart(const LoadedControl &loaded)
 class TimelineHost : public QObject
 {
 public:
-    TimelineHost(QQuickWindow *window, const QString &tourDir) : m_window(window), m_tourDir(tourDir) {}
+    // `root` is the screens' root object, whose QML functions the invoke and screen steps call.
+    TimelineHost(QQuickWindow *window, QObject *root, const QString &tourDir)
+        : m_window(window), m_root(root), m_tourDir(tourDir)
+    {
+    }
 
     void onStep(const QVariantMap &step)
     {
@@ -96,19 +117,19 @@ public:
             // A QML function of the window, with the step's "arg" when it has one.
             const QByteArray fn = step.value(QStringLiteral("fn")).toString().toLatin1();
             const bool hasArg = step.contains(QStringLiteral("arg"));
-            const int index = m_window->metaObject()->indexOfMethod(
+            const int index = m_root->metaObject()->indexOfMethod(
                 (fn + (hasArg ? "(QVariant)" : "()")).constData());
             if (index < 0)
                 std::printf("[host] timeline: the head unit's QML has no function %s(%s)\n", fn.constData(),
                             hasArg ? "arg" : "");
             else if (hasArg)
-                m_window->metaObject()->method(index).invoke(m_window, Q_ARG(QVariant, step.value(QStringLiteral("arg"))));
+                m_root->metaObject()->method(index).invoke(m_root, Q_ARG(QVariant, step.value(QStringLiteral("arg"))));
             else
-                m_window->metaObject()->method(index).invoke(m_window);
+                m_root->metaObject()->method(index).invoke(m_root);
         } else if (!tour) {
             // With a person at the screen, the screens are theirs: only a tour follows these.
         } else if (event == QLatin1String("screen")) {
-            QMetaObject::invokeMethod(m_window, "openScreen", Q_ARG(QVariant, step.value(QStringLiteral("name"))));
+            QMetaObject::invokeMethod(m_root, "openScreen", Q_ARG(QVariant, step.value(QStringLiteral("name"))));
         } else if (event == QLatin1String("key")) {
             pressKey(step.value(QStringLiteral("key")).toString());
         } else if (event == QLatin1String("shot")) {
@@ -147,6 +168,7 @@ private:
     }
 
     QQuickWindow *m_window;
+    QObject *m_root;
     QString m_tourDir;
     int m_shots = 0;
     int m_failed = 0;
@@ -170,7 +192,173 @@ int languageType(const QString &lang)
     return -1;
 }
 
-// ---- playing a recorded drive ----
+// ---- an HMI developer's own screens (--qml FILE, --name NAME) ----
+
+// Which screens the host shows: its own, or an HMI developer's main QML file with the
+// controller under the name their HMI host gives it.
+struct Screens {
+    QUrl url = QUrl(QStringLiteral("qrc:/qml/main.qml"));
+    QString controlName = QStringLiteral("tavrelControl");
+    bool hmiFile = false;
+    std::unique_ptr<QQuickWindow> frame;   // the window made for a root Item
+};
+
+// Set once the HMI's file is chosen: from then on the QML engine's messages are theirs.
+std::atomic<bool> g_hmiFile{false};
+
+struct ScreenOptions {
+    QCommandLineOption qml{QStringLiteral("qml"),
+                           QStringLiteral("Show this main QML file of the HMI instead of the head unit's screens."),
+                           QStringLiteral("file")};
+    QCommandLineOption name{QStringLiteral("name"),
+                            QStringLiteral("Context property of the controller for --qml (tavrelControl)."),
+                            QStringLiteral("name")};
+};
+
+void addScreenOptions(QCommandLineParser &parser, const ScreenOptions &options)
+{
+    parser.addOptions({options.qml, options.name});
+}
+
+// The value of --name, read before Qt sees the arguments: the X11 platform takes "--name VALUE"
+// (its own resource name) out of them before they reach the parser.
+struct NameArgument {
+    bool given = false;
+    QString value;
+};
+
+NameArgument takeNameArgument(int &argc, char **argv)
+{
+    NameArgument name;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--") {
+            while (i < argc)
+                argv[kept++] = argv[i++];
+            break;
+        }
+        if (arg == "--name" && i + 1 < argc) {
+            name = {true, QString::fromLocal8Bit(argv[++i])};
+        } else if (arg.startsWith("--name=")) {
+            name = {true, QString::fromLocal8Bit(arg.mid(7))};
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return name;
+}
+
+// The screens the options ask for; false, after saying why, when they cannot be shown.
+bool chooseScreens(const QCommandLineParser &parser, const ScreenOptions &options, const NameArgument &nameArgument,
+                   Screens &screens)
+{
+    if (nameArgument.given && !parser.isSet(options.qml)) {
+        std::fprintf(stderr, "[host] --name applies to an HMI file given with --qml; the head unit's screens use "
+                             "tavrelControl\n");
+        return false;
+    }
+    if (!parser.isSet(options.qml))
+        return true;
+    const QFileInfo file(parser.value(options.qml));
+    if (!file.isFile()) {
+        std::fprintf(stderr, "[host] --qml %s: no such file\n", qPrintable(parser.value(options.qml)));
+        return false;
+    }
+    if (nameArgument.given) {
+        // QML reaches a context property by a name that could be a variable's; one beginning
+        // with a capital letter would be taken for a type.
+        static const QRegularExpression identifier(QStringLiteral("^[a-z_][A-Za-z0-9_]*$"));
+        const QString &name = nameArgument.value;
+        if (!identifier.match(name).hasMatch()) {
+            std::fprintf(stderr, "[host] --name %s: a context property's name begins with a small letter or _ and "
+                                 "holds only letters, digits and _\n",
+                         qPrintable(name));
+            return false;
+        }
+        screens.controlName = name;
+    }
+    screens.url = QUrl::fromLocalFile(file.absoluteFilePath());
+    screens.hmiFile = true;
+    g_hmiFile = true;
+    return true;
+}
+
+QString shownLocation(const QUrl &url, int line, int column)
+{
+    QString where = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    if (line > 0)
+        where += QLatin1Char(':') + QString::number(line);
+    if (column > 0)
+        where += QLatin1Char(':') + QString::number(column);
+    return where;
+}
+
+// The console messages of the HMI's QML (console.log, console.warn, ...) are printed with their
+// file and line and counted as no warning of the head unit: their screens are theirs to mend.
+bool printedAsHmiMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QLatin1String category(context.category ? context.category : "");
+    if (!g_hmiFile || !context.file || (category != QLatin1String("qml") && category != QLatin1String("js")))
+        return false;
+    const QUrl url(QString::fromUtf8(context.file));
+    std::fprintf(stderr, "[qml] %s: %s: %s\n", messageKind(type),
+                 qPrintable(shownLocation(url, context.line, 0)), message.toUtf8().constData());
+    std::fflush(stderr);
+    return true;
+}
+
+// The QML engine's warnings of the HMI's file (errors of its components, bindings, imports) are
+// printed with file, line and column; they end nothing.
+void reportHmiWarnings(QQmlApplicationEngine &engine)
+{
+    engine.setOutputWarningsToStandardError(false);
+    QObject::connect(&engine, &QQmlEngine::warnings, &engine, [](const QList<QQmlError> &warnings) {
+        for (const QQmlError &w : warnings) {
+            const QString where = shownLocation(w.url(), w.line(), w.column());
+            std::fprintf(stderr, "[qml] %s: %s%s%s\n", messageKind(w.messageType()), qPrintable(where),
+                         where.isEmpty() ? "" : ": ", w.description().toUtf8().constData());
+        }
+        std::fflush(stderr);
+    });
+}
+
+// Loads the screens and gives their window: the root Window, or for a root Item a window made
+// for it that it fills. Null, after saying why, when there is none.
+QQuickWindow *loadScreens(QQmlApplicationEngine &engine, Screens &screens)
+{
+    if (screens.hmiFile)
+        reportHmiWarnings(engine);
+    engine.load(screens.url);
+    const QString shown = screens.hmiFile ? screens.url.toLocalFile() : QStringLiteral("the head unit's QML");
+    if (engine.rootObjects().isEmpty()) {
+        std::fprintf(stderr, "[host] %s did not load%s\n", qPrintable(shown),
+                     screens.hmiFile ? ": its errors are listed above" : "");
+        return nullptr;
+    }
+    QObject *root = engine.rootObjects().first();
+    if (auto *window = qobject_cast<QQuickWindow *>(root))
+        return window;
+    auto *item = screens.hmiFile ? qobject_cast<QQuickItem *>(root) : nullptr;
+    if (!item) {
+        std::fprintf(stderr, "[host] %s has no window: its root object is neither a Window nor an Item\n",
+                     qPrintable(shown));
+        return nullptr;
+    }
+    screens.frame = std::make_unique<QQuickWindow>();
+    QQuickWindow *window = screens.frame.get();
+    window->setTitle(QFileInfo(shown).fileName());
+    item->setParentItem(window->contentItem());
+    const auto fill = [window, item] { item->setSize(QSizeF(window->width(), window->height())); };
+    QObject::connect(window, &QWindow::widthChanged, item, fill);
+    QObject::connect(window, &QWindow::heightChanged, item, fill);
+    window->show();
+    return window;
+}
+
+// ---- a recorded drive (--replay TRACE, --speed N, --wait MS) and the signal log ----
 
 struct ReplayOptions {
     QCommandLineOption replay{QStringLiteral("replay"),
@@ -186,6 +374,11 @@ struct ReplayOptions {
                                  QStringLiteral("Write the controller's signals, properties and models to a file."),
                                  QStringLiteral("file")};
 };
+
+void addReplayOptions(QCommandLineParser &parser, const ReplayOptions &options)
+{
+    parser.addOptions({options.replay, options.speed, options.wait, options.signalLog});
+}
 
 // The player of --replay, ready before the library loads: it answers the library's calls from
 // its start on, the host's messages included. Null (after saying why) when the options or the
@@ -216,11 +409,27 @@ std::unique_ptr<TracePlayer> startReplay(const QCommandLineParser &parser, const
     return player;
 }
 
+// The signal log of --signal-log, following the controller from its start; null when not asked
+// for; false (after saying why) when the file cannot be written.
+bool startSignalLog(const QCommandLineParser &parser, const ReplayOptions &options, QObject *control,
+                    std::unique_ptr<SignalLog> &log)
+{
+    if (!parser.isSet(options.signalLog) || !control)
+        return true;
+    log = std::make_unique<SignalLog>(control, parser.value(options.signalLog));
+    if (log->isOpen())
+        return true;
+    std::fprintf(stderr, "[host] --signal-log %s: %s\n", qPrintable(parser.value(options.signalLog)),
+                 qPrintable(log->errorString()));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     qInstallMessageHandler(messageHandler);
+    const NameArgument nameArgument = takeNameArgument(argc, argv);
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tavrel-host"));
 
@@ -242,15 +451,20 @@ int main(int argc, char **argv)
     QCommandLineOption vinOption(QStringLiteral("vin"), QStringLiteral("VIN the host sends after the start."),
                                  QStringLiteral("text"), QStringLiteral("LSVAU2180N2183294"));
     const QCommandLineOption langOption = languageOption();
+    parser.addOptions({libraryOption, dataOption, sizeOption, shotOption, quitOption, tourOption, vinOption, langOption});
+    const ScreenOptions screenOptions;
+    addScreenOptions(parser, screenOptions);
     const ReplayOptions replayOptions;
-    parser.addOptions({libraryOption, dataOption, sizeOption, shotOption, quitOption, tourOption, vinOption, langOption,
-                       replayOptions.replay, replayOptions.speed, replayOptions.wait, replayOptions.signalLog});
+    addReplayOptions(parser, replayOptions);
     parser.process(app);
     const int language = languageType(parser.value(langOption));
     if (language < 0) {
         std::fprintf(stderr, "[host] --lang %s: expected en or zh\n", qPrintable(parser.value(langOption)));
         return 1;
     }
+    Screens screens;   // outlives the engine, whose root item its window may hold
+    if (!chooseScreens(parser, screenOptions, nameArgument, screens))
+        return 1;
 
     const QStringList size = parser.value(sizeOption).split(QLatin1Char('x'));
     const int width = size.value(0).toInt();
@@ -276,15 +490,17 @@ int main(int argc, char **argv)
     HeadUnit headUnit;   // outlives the engine, whose bindings read it
     ScriptedPhone phone(parser.value(dataOption));
     QQmlApplicationEngine engine;
-    engine.rootContext()->setContextProperty(QStringLiteral("headUnit"), &headUnit);
-    engine.rootContext()->setContextProperty(QStringLiteral("phone"), &phone);
-    const QString controlName = QStringLiteral("tavrelControl");
+    // An HMI file sees what the HMI host gives it: the controller only.
+    if (!screens.hmiFile) {
+        engine.rootContext()->setContextProperty(QStringLiteral("headUnit"), &headUnit);
+        engine.rootContext()->setContextProperty(QStringLiteral("phone"), &phone);
+    }
     const bool replaying = parser.isSet(replayOptions.replay);
     std::unique_ptr<TracePlayer> player;
     if (replaying && !(player = startReplay(parser, replayOptions, phone)))
         return 1;
     const LoadedControl loaded = loadControl(parser.value(libraryOption).toLocal8Bit(), engine.rootContext(),
-                                             controlName);
+                                             screens.controlName);
     if (!loaded.error.isEmpty()) {
         std::fprintf(stderr, "[host] %s\n", qPrintable(loaded.error));
         return 1;
@@ -292,14 +508,8 @@ int main(int argc, char **argv)
     std::printf("[host] loaded %s\n", qPrintable(parser.value(libraryOption)));
     printStart(loaded);
     std::unique_ptr<SignalLog> signalLog;
-    if (parser.isSet(replayOptions.signalLog) && loaded.control) {
-        signalLog = std::make_unique<SignalLog>(loaded.control, parser.value(replayOptions.signalLog));
-        if (!signalLog->isOpen()) {
-            std::fprintf(stderr, "[host] --signal-log %s: %s\n", qPrintable(parser.value(replayOptions.signalLog)),
-                         qPrintable(signalLog->errorString()));
-            return 1;
-        }
-    }
+    if (!startSignalLog(parser, replayOptions, loaded.control, signalLog))
+        return 1;
     // Let the messages the start sent reach the host's side.
     QCoreApplication::processEvents();
     // A recorded drive holds the host's own messages (the language, the VIN) and the phone's.
@@ -308,16 +518,9 @@ int main(int argc, char **argv)
         phone.start();
     }
 
-    engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    if (engine.rootObjects().isEmpty()) {
-        std::fprintf(stderr, "[host] the head unit's QML did not load\n");
+    QQuickWindow *window = loadScreens(engine, screens);
+    if (!window)
         return 1;
-    }
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-    if (!window) {
-        std::fprintf(stderr, "[host] the head unit's QML has no window\n");
-        return 1;
-    }
     window->resize(width, height);
     // Keys go to the focused screen of the active window.
     window->requestActivate();
@@ -326,7 +529,7 @@ int main(int argc, char **argv)
     if (!vin.isEmpty() && !replaying)
         QTimer::singleShot(0, &headUnit, [&headUnit, vin] { headUnit.sendVin(vin); });
 
-    TimelineHost host(window, tourDir);
+    TimelineHost host(window, engine.rootObjects().first(), tourDir);
     QObject::connect(&phone, &ScriptedPhone::hostStep, &host, &TimelineHost::onStep);
     // The scene renders only on change: keep it changing, so that grabs see every item painted.
     QTimer ticker;
@@ -347,14 +550,14 @@ int main(int argc, char **argv)
                 QCoreApplication::exit(host.failedShots() == 0 && host.shots() > 0 && g_warnings.load() == 0 ? 0 : 1);
             });
         };
-        QObject::connect(&phone, &ScriptedPhone::timelineDone, &app, [&, endTour] {
+        QObject::connect(&phone, &ScriptedPhone::timelineDone, &app, [&timelinePlayed, endTour] {
             timelinePlayed = true;
             endTour();
         });
         if (player)
             QObject::connect(player.get(), &TracePlayer::played, &app, endTour);
     }
-    // The timeline begins once the window has been shown; a recorded drive plays it on a tour only.
+    // The timeline begins once the window has been shown; with a recorded drive, on a tour only.
     if (!replaying || !tourDir.isEmpty())
         QTimer::singleShot(300, &phone, &ScriptedPhone::playTimeline);
 

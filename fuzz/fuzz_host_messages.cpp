@@ -15,6 +15,7 @@
 #include "display/TavrelImage2.h"
 #include "FuzzSupport.h"
 #include "InteractionSim.h"
+#include "session/HostMessageState.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // Every phone-link notification the controller registers: the input is a sequence of
 // notifications, each a kind and the bytes of its record (lanes, destinations, route length
 // and time, junction view with its picture, result pages, category, city, district, mark and
-// history lists), its text (names, version numbers, road-block roads) or its number, fired
+// history lists), its text (names, version numbers, road-block roads, the music notices' JSON)
+// or its number, fired
 // through the stand-in phone as the service fires them; after each, QML reads what it shows.
 //
 // What must hold besides the sanitizers: one lane signal per lane notification; a junction view
@@ -11,9 +12,10 @@
 // count, never more than the entries the record held nor than the store holds (the marks no
 // more than the phone's mark count either). A result page ends in exactly one search signal;
 // every read of a result model adds no more rows than a store holds, and reading it again at
-// once gives the same rows. A road block and a segment update give one signal each. (The other
-// display item, the VIN's QR code, draws what the host sends: the host message harness paints
-// it.)
+// once gives the same rows. A road block, a segment update and the end of reading aloud give
+// one signal each. A music play notice gives one play signal, a position notice at most one.
+// (The other display item, the VIN's QR code, draws what the host sends: the host message
+// harness paints it.)
 #include <QImage>
 #include <QObject>
 #include <QPainter>
@@ -304,6 +306,52 @@ void fireResultPage(Input &in)
     fuzzsupport::modelRows("openMapListModel");
 }
 
+// The music notices: JSON texts of exactly their length (no terminator), or none. A song that
+// plays or failed ends in exactly one play signal, a position in at most one progress signal;
+// the play time QML then reads is minutes and seconds. Fast forward and back then send at most
+// one seek each, back never before 0 (and the sums never overflow: UndefinedBehaviorSanitizer).
+void fireMusicNotice(Input &in)
+{
+    static const char *const kNames[] = {"NIF_Baidu_OnPlaySuccessPlugIn", "NIF_Baidu_OnPlayFailPlugIn",
+                                         "NIF_Baidu_PositionPlugIn"};
+    CTavrelControl *c = fuzzsupport::control();
+    const int k = in.byte() % 3;
+    const bool noText = in.byte() & 1;
+    const int reqID = int(in.u32());
+    const size_t length = in.byte() | size_t(in.byte()) << 8;
+    const std::string json = in.bytes(length);
+    std::vector<char> bytes(json.begin(), json.end());
+    const auto before = s_signals;
+    nifsim::fire<void (*)(void *, int, char *, int)>(kNames[k], nullptr, reqID,
+                                                     noText || bytes.empty() ? nullptr : bytes.data(),
+                                                     noText ? 0 : int(bytes.size()));
+    fuzzsupport::processQueued();
+    if (k < 2) {
+        FUZZ_CHECK(signalCountSince(before) == 1 &&
+                       countSince(before, "signal_Baidu_PlayItemSuccess") + countSince(before, "signal_Baidu_PlayItemFailed") == 1,
+                   "a play notice gave signals %s", signalsSince(before).c_str());
+    } else {
+        FUZZ_CHECK(signalCountSince(before) <= 1 && signalCountSince(before) == countSince(before, "signal_Baidu_PlayProgressInfoEnd"),
+                   "a position notice gave signals %s", signalsSince(before).c_str());
+    }
+    const QString time = c->QML_Baidu_GetPlayTime();
+    FUZZ_CHECK(time.size() >= 5 && time.at(time.size() - 3) == QLatin1Char(':') && !time.contains(QLatin1Char('-')),
+               "play time %s", qPrintable(time));
+    c->QML_Baidu_GetPlayInfo();
+    c->QML_Baidu_RequestPlayIcon();
+    c->QML_NIF_NET_CancelRequest();
+    for (const bool forward : {true, false}) {
+        nifsim::clearLog();
+        const int result = forward ? c->QML_NIF_Baidu_FastForword() : c->QML_NIF_Baidu_FastBackword();
+        const std::vector<std::string> seeks = nifsim::callsTo("NIF_Baidu_Seek(");
+        FUZZ_CHECK(seeks.size() <= 1 && result == 0, "%d seeks, result %d", int(seeks.size()), result);
+        if (seeks.empty())
+            continue;
+        const long long target = std::atoll(seeks[0].c_str() + std::strlen("NIF_Baidu_Seek("));
+        FUZZ_CHECK(forward || target >= 0, "fast back seeks to %lld", target);
+    }
+}
+
 struct Notification {
     const char *name;
     void (*fire)(Input &);
@@ -436,6 +484,14 @@ const Notification kNotifications[] = {
          nifsim::fire<void (*)(void *, int, char *, unsigned int)>("NIF_Ver_PlugInUpgradePkgDownloadFinishNotify",
                                                                    nullptr, kind, number.data(), in.u32());
      }},
+    {"NIF_NEWS_PlayFinishPlugIn",
+     [](Input &in) {
+         const int before = signalCount("signal_News_PlayFinished");
+         nifsim::fire<NIF_NEWS_PlayFinishNotifyCB>("NIF_NEWS_PlayFinishPlugIn", nullptr, int(in.u32()));
+         fuzzsupport::processQueued();
+         FUZZ_CHECK(signalCount("signal_News_PlayFinished") == before + 1, "no signal for the end of reading aloud");
+     }},
+    {"music", fireMusicNotice},
 };
 constexpr int kCount = sizeof kNotifications / sizeof *kNotifications;
 
@@ -460,6 +516,10 @@ void countSignals(CTavrelControl *c)
     COUNT(searchEndNoResult);
     COUNT(signal_TMC_GetRoadBlockInfo);
     COUNT(signal_TMC_SegmentUpdateDataCB);
+    COUNT(signal_News_PlayFinished);
+    COUNT(signal_Baidu_PlayItemSuccess);
+    COUNT(signal_Baidu_PlayItemFailed);
+    COUNT(signal_Baidu_PlayProgressInfoEnd);
 #undef COUNT
 }
 

@@ -35,4 +35,6 @@ int NIF_NaviUseNet(int bUse);
 #include "nif/NifPoi.h"
 #include "nif/NifTraffic.h"
 #include "nif/NifNews.h"
+#include "nif/NifRadio.h"
 #include "nif/NifWeather.h"
+#include "nif/NifMusic.h"

@@ -14,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   qml-module-qttest tesseract-ocr tesseract-ocr-eng
+  qtdeclarative5-dev-tools
   zbar-tools xvfb xauth
   fonts-dejavu-core fonts-wqy-zenhei
   "$@"

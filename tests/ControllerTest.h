@@ -4,7 +4,13 @@
 // feature libraries read at construction (the language, the saved city list) comes from the
 // root of the first suite only: a suite that needs its own start state writes it before the
 // first instance() of the process, or rebuilds the feature library it tests.
+//
+// Every model the controller hands to QML is watched by Qt's model checker (checkModels).
 #pragma once
+
+#include <QAbstractItemModel>
+#include <QAbstractItemModelTester>
+#include <QMetaProperty>
 
 #include <gtest/gtest.h>
 
@@ -37,13 +43,37 @@ inline tavrel::AnswerState answerPrologue(const tavrel::JsonAnswer &answer, cons
     return now.verdict;
 }
 
+// Puts Qt's model checker, in fatal mode, on every model the controller hands to QML: the value
+// of each of its QObject * properties, found through its meta-object (so that a new model
+// property is covered without a line here). From then on the checker checks the model's
+// answers after every change it announces, and aborts the test program on the first fault. A
+// model keeps the checker it has; a QObject * property that gives no model is a failure.
+// Returns `control`.
+inline CTavrelControl *checkModels(CTavrelControl *control)
+{
+    const QMetaObject *meta = control->metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (property.userType() != QMetaType::QObjectStar)
+            continue;
+        auto *model = qobject_cast<QAbstractItemModel *>(property.read(control).value<QObject *>());
+        if (!model) {
+            ADD_FAILURE() << "the controller's " << property.name() << " is no model";
+            continue;
+        }
+        if (!model->findChild<QAbstractItemModelTester *>(QString(), Qt::FindDirectChildrenOnly))
+            new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::Fatal, model);
+    }
+    return control;
+}
+
 class ControllerTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
     {
         s_root = new TempRoot;
-        s_control = CMultileton<CTavrelControl>::instance();
+        s_control = checkModels(CMultileton<CTavrelControl>::instance());
     }
 
     static void TearDownTestSuite()

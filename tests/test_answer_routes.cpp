@@ -2,6 +2,7 @@
 // answered through the stand-in phone (current, stale, empty, unparsable, failed status), with
 // the outcome the screens are promised; when an answer's currency is decided; and the weather
 // answers driven with records laid out by hand, word by word, at their exact size.
+#include <QDir>
 #include <QMetaMethod>
 #include <QSignalSpy>
 
@@ -27,9 +28,13 @@
 #include "core/RequestIds.h"
 #include "core/SystemPaths.h"
 #include "hmi/ListModel.h"
+#include "news/NewsLib_Tavrel.h"
+#include "music/MusicCallbacks.h"
 #include "NifSim.h"
 #include "q51tmsg.h"
 #include "Q51tSim.h"
+#include "radio/HimalayanLib_Tavrel.h"
+#include "radio/RadioCallbacks.h"
 #include "TestSupport.h"
 #include "weather/WeatherLib_Tavrel.h"
 
@@ -86,6 +91,9 @@ protected:
             vecReqID.clear();
         }
         weatherState = {};
+        radioState = {};
+        musicState = {};
+        s_control->registerCallBack();   // the notices that answer like requests
         tavreltest::processQueued();
     }
 };
@@ -109,6 +117,14 @@ const char *caseName(Case c)
 const char *const kCityList = R"({"result":"0","citys":[{"area":"北京","name":"北京","code":"CN101010100"}]})";
 const char *const kCityListFailed = R"({"result":"-1","citys":[{"area":"北京","name":"北京","code":"CN101010100"}]})";
 
+const char *const kNewsChannels = R"({"result":"0","channels":[{"key":"news_guonei","name":"国内"}]})";
+const char *const kNewsChannelsFailed = R"({"result":"1","channels":[{"key":"news_guonei","name":"国内"}]})";
+const char *const kNewsPage = R"({"result":"0","total_page":"2","news":[{"title":"标题","pieces":[{"text":"正文"}]}]})";
+const char *const kNewsPageFailed = R"({"result":"-1","total_page":"2","news":[{"title":"标题"}]})";
+const char *const kSongs =
+    R"({"result":0,"count":1,"songs":[{"title":"晴天","artist":"周杰伦","cover":"http://img/qingtian.jpg"}]})";
+const char *const kSongsFailed = R"({"result":2,"count":1,"songs":[{"title":"晴天"}]})";
+
 std::string detailJson(const char *result)
 {
     return std::string(R"({"result":")") + result + R"(","city":"沈阳","week":"星期一","forecast":[]})";
@@ -125,12 +141,108 @@ struct CallbackRow {
     std::function<void(CTavrelControl *)> ask;  // the QML call that makes the request
     std::string current, failed;                // answer texts: a good one, one with a failed status
     std::vector<Expectation> expected;
+    // A JSON notice of the phone (its registration) that answers the request, fired with the
+    // request's identifier; null: the request's callback answers. Without a service call
+    // (`request` null) the identifier is the newest one.
+    const char *notice = nullptr;
+    bool staysPending = false;                  // the route leaves the identifier pending
 };
+
+// ---- online radio ----
+
+// A radio answer: its status code and the entries under `key` (each the object `entry`).
+std::string radioJson(const char *code, const char *key, int entries, const std::string &entry,
+                      const std::string &more = "")
+{
+    std::string list;
+    for (int i = 0; i < entries; ++i)
+        list += (i ? "," : "") + entry;
+    return std::string(R"({"code":")") + code + R"(","message":"m","page":1,"total":9)" + more + R"(,")" + key +
+           R"(":[)" + list + "]}";
+}
+
+std::vector<CallbackRow> radioCallbackRows()
+{
+    struct List {
+        const char *callback, *request;
+        std::function<void(CTavrelControl *)> ask;
+        const char *key, *entry, *signal;
+    };
+    // The lists whose end signal carries the result and the entries of the record held after
+    // the answer: a current answer of two entries, a failed status of one. A text that does not
+    // parse keeps the record before it, the current case's two entries.
+    const List lists[] = {
+        {"NIF_XM_CategoriesListDataCB", "NIF_XM_GetCategoriesList",
+         [](CTavrelControl *c) { c->QML_NIF_XM_RequestCategoriesList(); }, "categories",
+         R"({"category_name":"书","id":3,"cover_url_small":"http://i/c.png"})", "signal_CategoriesListEnd"},
+        {"NIF_XM_AlbumsListDataCB", "NIF_XM_GetAlbumsList",
+         [](CTavrelControl *c) { c->QML_NIF_XM_RequestAlbumsList("3", "悬疑", 1, 20); }, "albums",
+         R"({"id":4012,"album_title":"a"})", "signal_AlbumsListEnd"},
+        {"NIF_XM_AlbumsBrowseDataCB", "NIF_XM_GetAlbumsBrowse",
+         [](CTavrelControl *c) { c->QML_NIF_XM_RequestAlbumsBrowseList("4012", 1, 20); }, "tracks",
+         R"({"id":9001,"album_id":4012,"track_title":"t"})", "signal_AlbumsBrowseListEnd"},
+        {"NIF_XM_LiveProvinceListDataCB", "NIF_XM_GetLiveProvince",
+         [](CTavrelControl *c) { c->QML_NIF_XM_RequestLiveProvince(); }, "provinces",
+         R"({"province_name":"辽宁","province_code":210000,"id":21})", "signal_LiveProvinceListEnd"},
+        {"NIF_XM_LiveCityListDataCB", "NIF_XM_GetLiveCity", [](CTavrelControl *c) { c->QML_NIF_XM_RequestLiveCity(21); },
+         "cities", R"({"city_code":2101,"city_name":"沈阳市"})", "signal_LiveCityListEnd"},
+        {"NIF_XM_LiveRadioOfCityListDataCB", "NIF_XM_GetLiveRadioOfCity",
+         [](CTavrelControl *c) { c->QML_NIF_XM_RequestLiveRadioOfCity(2101, 1, 20); }, "radios",
+         R"({"radio_name":"r","id":88})", "signal_LiveRadioOfCityListEnd"},
+    };
+    std::vector<CallbackRow> rows;
+    // The on-demand answer is not checked for data nor for its status.
+    rows.push_back({"NIF_XM_OnDemandListDataCB", "NIF_XM_GetCategoriesList",
+                    [](CTavrelControl *c) { c->qml_XM_RefreshDemandList(); }, R"({"code":"0","message":"精选"})",
+                    R"({"code":"3","message":"精选"})",
+                    {{Case::Current, {"signal_OnDemandListEnd()"}},
+                     {Case::Stale, {}},
+                     {Case::Empty, {"signal_OnDemandListEnd()"}},
+                     {Case::Unparsable, {"signal_OnDemandListEnd()"}},
+                     {Case::StatusFailure, {"signal_OnDemandListEnd()"}}}});
+    for (const List &l : lists) {
+        const std::string end = l.signal;
+        rows.push_back({l.callback, l.request, l.ask, radioJson("0", l.key, 2, l.entry), radioJson("2", l.key, 1, l.entry),
+                        {{Case::Current, {end + "(0, 2)"}},
+                         {Case::Stale, {}},
+                         {Case::Empty, {}},
+                         {Case::Unparsable, {end + "(-1, 2)"}},
+                         {Case::StatusFailure, {end + "(-1, 1)"}}}});
+    }
+    // Tags carry the first tag's name, only on success.
+    rows.push_back({"NIF_XM_TagListDataCB", "NIF_XM_GetTagList", [](CTavrelControl *c) { c->QML_NIF_XM_RequestTagList("3"); },
+                    radioJson("0", "tags", 2, R"({"tag_name":"悬疑"})"), radioJson("1", "tags", 1, R"({"tag_name":"x"})"),
+                    {{Case::Current, {"signal_TagListEnd(0, 2, 悬疑)"}},
+                     {Case::Stale, {}},
+                     {Case::Empty, {}},
+                     {Case::Unparsable, {"signal_TagListEnd(-1, 0, )"}},
+                     {Case::StatusFailure, {"signal_TagListEnd(-1, 0, )"}}}});
+    // Rank lists fail only on the status "-1", reported as -2. The rank-album row asks for the
+    // albums of rank 0 of the rank list this row leaves held.
+    rows.push_back({"NIF_XM_RankListDataCB", "NIF_XM_GetRankList", [](CTavrelControl *c) { c->QML_NIF_XM_RequestRankList(); },
+                    radioJson("5", "ranks", 2, R"({"rank_title":"热播榜","rank_key":"hot"})"),
+                    radioJson("-1", "ranks", 1, R"({"rank_title":"热播榜","rank_key":"hot"})"),
+                    {{Case::Current, {"signal_RankListEnd(0)"}},
+                     {Case::Stale, {}},
+                     {Case::Empty, {}},
+                     {Case::Unparsable, {"signal_RankListEnd(-1)"}},
+                     {Case::StatusFailure, {"signal_RankListEnd(-2)"}}}});
+    // Rank albums: an empty answer reports -2; "no result" follows while no albums are held.
+    rows.push_back({"NIF_XM_RankAlbumListDataCB", "NIF_XM_GetRankAlbum",
+                    [](CTavrelControl *c) { c->QML_NIF_XM_GetRankAlbum(0, 1, 20, true); },
+                    radioJson("0", "albums", 2, R"({"album_title":"a","id":1})"), radioJson("-1", "albums", 0, ""),
+                    {{Case::Current, {"signal_RankAlbumListEnd(0)"}},
+                     {Case::Stale, {}},
+                     {Case::Empty, {"signal_RankAlbumListEnd(-2)"}},
+                     {Case::Unparsable, {"signal_RankAlbumListEnd(-1)"}},
+                     {Case::StatusFailure, {"signal_RankAlbumListEnd(-2)", "signal_RankAlbumListEndNoResult()"}}}});
+    return rows;
+}
 
 std::vector<CallbackRow> callbackRows()
 {
     const std::string image = tavrel::systemPath("/tmp/").toStdString() + "cover";
-    return {
+    std::vector<CallbackRow> rows = {
         {"NIF_WEATHER_DetailInformationCB", "NIF_WEATHER_RequestWeather",
          [](CTavrelControl *c) { c->QML_NIF_WEATHER_RequestWeather(0); }, detailJson("0"), detailJson("-1"),
          {{Case::Current, {"signal_GetWeatherInfoResult(0)"}},
@@ -172,6 +284,22 @@ std::vector<CallbackRow> callbackRows()
           {Case::Empty, {"signal_GetCurrentCitysData(false)"}},
           {Case::Unparsable, {"signal_GetCurrentCitysData(false)"}},
           {Case::StatusFailure, {"signal_GetCurrentCitysData(true)"}}}},
+        // ---- news: a stale channel answer is dropped silently, every answer without a result
+        // ends with the no-result signal of its request ----
+        {"NIF_NEWS_ChannelsDataCB", "NIF_NEWS_GetNewsChannels",
+         [](CTavrelControl *c) { c->QML_NIF_NEWS_RequestNewsChannels(); }, kNewsChannels, kNewsChannelsFailed,
+         {{Case::Current, {"signal_GetChannelsDataEnd()"}},
+          {Case::Stale, {}},
+          {Case::Empty, {"signal_GetChannelsDataNoRes()"}},
+          {Case::Unparsable, {"signal_GetChannelsDataNoRes()"}},
+          {Case::StatusFailure, {"signal_GetChannelsDataNoRes()"}}}},
+        {"NIF_NEWS_DetailNewsDataCB", "NIF_NEWS_RequestNews",
+         [](CTavrelControl *c) { c->QML_NIF_NEWS_RequestNewsDetail(0, 1); }, kNewsPage, kNewsPageFailed,
+         {{Case::Current, {"signal_GetNewsTitleDataEnd()"}},
+          {Case::Stale, {"signal_GetNewsTitleDataNoRes()"}},
+          {Case::Empty, {"signal_GetNewsTitleDataNoRes()"}},
+          {Case::Unparsable, {"signal_GetNewsTitleDataNoRes()"}},
+          {Case::StatusFailure, {"signal_GetNewsTitleDataNoRes()"}}}},
         // Image answers are routed by identifier: a newer request does not make them stale, and
         // any bytes are an image.
         {"NIF_NET_GetImageDataCB", "NIF_NEWS_GetImage",
@@ -185,7 +313,69 @@ std::vector<CallbackRow> callbackRows()
          {{Case::Current, {"signal_ImageSaveFinishedForPlayer(0, " + image + ")"}},
           {Case::Stale, {"signal_ImageSaveFinishedForPlayer(0, " + image + ")"}},
           {Case::Empty, {"signal_ImageSaveFinishedForPlayer(-1, )"}}}},
+        // Music: no answer or notice is judged stale.
+        {"NIF_Baidu_SearchMusicCB", "NIF_Baidu_SearchMusicAsync",
+         [](CTavrelControl *c) { c->QML_NIF_Baidu_RequestSearchMusic(QStringLiteral("晴天"), 1, 20); }, kSongs,
+         kSongsFailed,
+         {{Case::Current, {"signal_Baidu_SearchMusicEnd()"}},
+          {Case::Stale, {"signal_Baidu_SearchMusicEnd()"}},
+          {Case::Empty, {"signal_Baidu_SearchMusicEndNoResult()"}},
+          {Case::Unparsable, {"signal_Baidu_SearchMusicEndNoResult()"}},
+          {Case::StatusFailure, {"signal_Baidu_SearchMusicEndNoResult()"}}}},
+        {"NIF_Baidu_RequestSongListCB", "NIF_Baidu_RequestSongList",
+         [](CTavrelControl *c) { c->QML_NIF_Baidu_RequestSongList(); }, kSongs, kSongsFailed,
+         {{Case::Current, {"signal_Baidu_RequestSongListEnd()"}},
+          {Case::Stale, {"signal_Baidu_RequestSongListEnd()"}},
+          {Case::Empty, {}},
+          {Case::Unparsable, {}},
+          {Case::StatusFailure, {}}}},
+        {"NIF_Baidu_StatusCB", "NIF_Baidu_Status", [](CTavrelControl *c) { c->QML_NIF_Baidu_Status(); },
+         R"({"result":0,"status":2})", R"({"result":1,"status":2})",
+         {{Case::Current, {"signal_MusicStatusInfoEnd(2)"}},
+          {Case::Stale, {"signal_MusicStatusInfoEnd(2)"}},
+          {Case::Empty, {"signal_MusicStatusNoResult()"}},
+          {Case::Unparsable, {}},
+          {Case::StatusFailure, {}}},
+         nullptr, true},
+        // Success and failure notices go to one callback; the song named lies outside the list.
+        {"NIF_Baidu_PlayItemCB", "NIF_Baidu_PlayItem", [](CTavrelControl *c) { c->QML_NIF_Baidu_PlayItem(0, 1); },
+         R"({"result":0,"index":99,"duration":245000})", R"({"result":7,"message":"failed","index":0})",
+         {{Case::Current, {"signal_Baidu_PlayItemSuccess(, , 04:05)"}},
+          {Case::Stale, {"signal_Baidu_PlayItemSuccess(, , 04:05)"}},
+          {Case::Empty, {"signal_Baidu_PlayItemFailed()"}},
+          {Case::Unparsable, {"signal_Baidu_PlayItemFailed()"}},
+          {Case::StatusFailure, {"signal_Baidu_PlayItemFailed()"}}},
+         "NIF_Baidu_OnPlaySuccessPlugIn"},
+        {"NIF_Baidu_PlayItemCB", "NIF_Baidu_PlayNextImp", [](CTavrelControl *c) { c->QML_NIF_Baidu_PlayNextImp(); },
+         R"({"result":0,"index":99,"duration":61000})", R"({"result":-1,"message":"no network"})",
+         {{Case::Current, {"signal_Baidu_PlayItemSuccess(, , 01:01)"}},
+          {Case::Empty, {"signal_Baidu_PlayItemFailed()"}},
+          {Case::StatusFailure, {"signal_Baidu_PlayItemFailed()"}}},
+         "NIF_Baidu_OnPlayFailPlugIn"},
+        // The position notice never was pending: the identifier it carries stays.
+        {"NIF_Baidu_ProcessPlugInDataCB", nullptr, [](CTavrelControl *c) { c->QML_NIF_Baidu_Position(); },
+         R"({"result":0,"position":0})", R"({"result":3,"position":1000})",
+         {{Case::Current, {"signal_Baidu_PlayProgressInfoEnd(00:00, 0)"}},
+          {Case::Stale, {"signal_Baidu_PlayProgressInfoEnd(00:00, 0)"}},
+          {Case::Empty, {}},
+          {Case::Unparsable, {}},
+          {Case::StatusFailure, {}}},
+         "NIF_Baidu_PositionPlugIn", true},
     };
+    for (CallbackRow &row : radioCallbackRows())
+        rows.push_back(std::move(row));
+    return rows;
+}
+
+// Answers request `reqID` with `json` (null: no text), through the request's callback or by
+// firing `notice`, from a service thread of its own.
+bool deliverAnswer(const char *notice, int reqID, const std::string *json)
+{
+    if (!notice)
+        return json ? nifsim::answerFromThread(reqID, *json) : nifsim::answerEmpty(reqID);
+    std::string text = json ? *json : std::string();
+    return nifsim::fireFromThread<void (*)(void *, int, char *, int)>(
+        notice, nullptr, reqID, json ? &text[0] : nullptr, json ? static_cast<int>(text.size()) : 0);
 }
 
 TEST_F(AnswerRoutesTest, EveryAnswerCallbackGivesThePromisedOutcome)
@@ -196,25 +386,27 @@ TEST_F(AnswerRoutesTest, EveryAnswerCallbackGivesThePromisedOutcome)
             SCOPED_TRACE(std::string(row.callback) + ", " + caseName(e.kase));
             s_control->QML_NIF_NET_DeleteImage();   // no image file left from the row before
             row.ask(s_control);
-            const int reqID = nifsim::lastRequestId(row.request);
+            const int reqID = row.request ? nifsim::lastRequestId(row.request) : int(iReqId);
             ASSERT_GT(reqID, 0);
             if (e.kase == Case::Stale)
                 tavrel::takeRequestId(tavrel::Answer::NotExpected);   // a newer request, e.g. a command
             log.take();
-            bool answered = false;
+            const std::string unparsable = "{\"result\":";
+            const std::string *text = nullptr;
             switch (e.kase) {
             case Case::Current:
-            case Case::Stale: answered = nifsim::answerFromThread(reqID, row.current); break;
-            case Case::Empty: answered = nifsim::answerEmpty(reqID); break;
-            case Case::Unparsable: answered = nifsim::answerFromThread(reqID, "{\"result\":"); break;
-            case Case::StatusFailure: answered = nifsim::answerFromThread(reqID, row.failed); break;
+            case Case::Stale: text = &row.current; break;
+            case Case::Empty: break;
+            case Case::Unparsable: text = &unparsable; break;
+            case Case::StatusFailure: text = &row.failed; break;
             }
-            ASSERT_TRUE(answered);
+            ASSERT_TRUE(deliverAnswer(row.notice, reqID, text));
             tavreltest::processQueued();
             EXPECT_EQ(log.take(), e.emitted);
-            // The answer was the request's last word: nothing of it stays pending.
+            // The answer was the request's last word: nothing of it stays pending (unless the
+            // route leaves it).
             std::lock_guard<std::mutex> lock(tavrel::pendingListMutex());
-            EXPECT_EQ(std::count(vecReqID.begin(), vecReqID.end(), reqID), 0);
+            EXPECT_EQ(std::count(vecReqID.begin(), vecReqID.end(), reqID), row.staysPending ? 1 : 0);
         }
     }
 }
@@ -287,7 +479,8 @@ public:
         std::memcpy(copy, t.c_str(), t.size() + 1);
         words[word] = reinterpret_cast<q51t_word_t>(copy);
     }
-    void integer(int word, intptr_t v) { m_words[word] = static_cast<q51t_word_t>(v); }
+    void integer(int word, intptr_t v) { integer(m_words, word, v); }
+    void integer(q51t_word_t *words, int word, intptr_t v) { words[word] = static_cast<q51t_word_t>(v); }
     // An array of `count` entries of `entryWords` words in word `word`; returns it to be filled.
     q51t_word_t *entries(int word, int count, int entryWords)
     {
@@ -415,6 +608,208 @@ TEST_F(AnswerRoutesTest, WeatherAnswersReadRecordsAsThePlatformLaysThemOut)
     ASSERT_EQ(air.count(), 1);
     EXPECT_EQ(air.at(0).at(0).toString(), QStringLiteral("w19"));
     EXPECT_EQ(air.at(0).at(5).toString(), QStringLiteral("w21"));
+}
+
+// The cover downloads `request` makes, in order: the URL asked of the phone, or "found" and the
+// file for a download answered at once from a file already there.
+std::vector<std::string> g_downloads;
+std::vector<std::string> coverDownloads(CTavrelControl *c, void (CTavrelControl::*request)())
+{
+    QDir().mkpath(tavrel::systemPath("/tmp/"));
+    c->QML_NIF_NET_DeleteImage();
+    g_downloads.clear();
+    nifsim::setCallObserver(
+        [](const nifsim::CallInfo &call, void *) {
+            if (call.fn == "NIF_NEWS_GetImage")
+                g_downloads.push_back(call.texts.empty() ? "" : call.texts[0]);
+        },
+        nullptr);
+    const QMetaObject::Connection found = QObject::connect(
+        c, &CTavrelControl::signal_ImageSaveFinished,
+        [](int, const QString &file) { g_downloads.push_back("found " + file.toStdString()); });
+    (c->*request)();
+    QObject::disconnect(found);
+    nifsim::setCallObserver(nullptr, nullptr);
+    return g_downloads;
+}
+
+// The radio's categories (kind 5: five words, entries of five words in word 4, counted by word
+// 3) and its on-demand list (kind 6002: three words) share one member. Each reader reads only
+// the kind held: a reader of kind 5 never reaches words 3 and 4 of a record of three words.
+TEST_F(AnswerRoutesTest, RadioCategoriesAndOnDemandListReadRecordsAsThePlatformLaysThemOut)
+{
+    SignalLog log(s_control);
+    const auto answerLast = [](const std::string &json) {
+        ASSERT_TRUE(nifsim::answer(nifsim::lastRequestId("NIF_XM_GetCategoriesList"), json));
+        tavreltest::processQueued();
+    };
+    // Categories: two entries, the second without a name and without a cover.
+    {
+        HandRecord r(5);
+        r.text(1, "0");
+        r.integer(3, 2);
+        q51t_word_t *list = r.entries(4, 2, 5);
+        r.text(list, 0, "有声书");
+        r.text(list, 3, "http://img/c/book_small.png");
+        r.integer(list, 4, 3);
+        r.integer(list + 5, 4, 7);
+        r.script(5);
+    }
+    s_control->QML_NIF_XM_RequestCategoriesList();
+    answerLast("{}");
+    EXPECT_EQ(log.take(), std::vector<std::string>{"signal_CategoriesListEnd(0, 2)"});
+    s_control->QML_SetCategoriesListModel();
+    EXPECT_EQ(tavreltest::modelRows(s_control->xmCategoriesListModel(), "|"), (QStringList{"有声书|3|book_small", "|7|"}));
+    // One download per entry: the missing cover is an empty URL.
+    EXPECT_EQ(coverDownloads(s_control, &CTavrelControl::QML_NIF_XM_RequestCategoriesIcon),
+              (std::vector<std::string>{"http://img/c/book_small.png", ""}));
+    log.take();
+
+    // The on-demand list: word 2 on each of its fifty rows. The categories list, its covers and
+    // a categories answer that does not parse find no record of their kind.
+    {
+        HandRecord r(3);
+        r.text(1, "0");
+        r.text(2, "每日精选");
+        r.script(6002);
+    }
+    s_control->qml_XM_RefreshDemandList();
+    answerLast("{}");
+    EXPECT_EQ(log.take(), std::vector<std::string>{"signal_OnDemandListEnd()"});
+    const QStringList onDemand = tavreltest::modelRows(s_control->xmOnDemandListModel(), "|");
+    ASSERT_EQ(onDemand.size(), 50);
+    EXPECT_EQ(onDemand.count(QStringLiteral("每日精选")), 50);
+    s_control->QML_SetCategoriesListModel();
+    EXPECT_EQ(tavreltest::modelRows(s_control->xmCategoriesListModel(), "|").size(), 2);
+    EXPECT_TRUE(coverDownloads(s_control, &CTavrelControl::QML_NIF_XM_RequestCategoriesIcon).empty());
+    s_control->QML_NIF_XM_RequestCategoriesList();
+    answerLast("not json");
+    EXPECT_EQ(log.take(), std::vector<std::string>{"signal_CategoriesListEnd(-1, 0)"});
+
+    // A categories record whose count word is negative has no entries; nor has one whose count
+    // promises entries it does not hold. The on-demand list keeps its rows.
+    for (intptr_t count : {-3, 2}) {
+        SCOPED_TRACE(count);
+        HandRecord r(5);
+        r.text(1, "0");
+        r.integer(3, count);
+        if (count < 0)
+            r.text(r.entries(4, 1, 5), 0, "never read");
+        r.script(5);
+        s_control->QML_NIF_XM_RequestCategoriesList();
+        answerLast("{}");
+        EXPECT_EQ(log.take(), std::vector<std::string>{"signal_CategoriesListEnd(0, " +
+                                                       std::string(count < 0 ? "0" : "2") + ")"});
+        s_control->QML_SetCategoriesListModel();
+        EXPECT_EQ(tavreltest::modelRows(s_control->xmCategoriesListModel(), "|"), QStringList());
+        EXPECT_TRUE(coverDownloads(s_control, &CTavrelControl::QML_NIF_XM_RequestCategoriesIcon).empty());
+        EXPECT_EQ(tavreltest::modelRows(s_control->xmOnDemandListModel(), "|"), onDemand);
+    }
+}
+
+// Album tracks laid out by hand at their exact size (eight words, entries of eleven), with
+// every field of the second track missing: its cells are empty, its cover an empty URL.
+TEST_F(AnswerRoutesTest, RadioAlbumTracksWithMissingFieldsShowEmptyCells)
+{
+    HandRecord r(8);
+    r.text(1, "0");
+    r.integer(3, 2);
+    r.integer(5, 1);
+    r.integer(6, 2);
+    q51t_word_t *list = r.entries(7, 2, 11);
+    r.text(list, 2, "http://img/t/cover_small.jpg");
+    r.integer(list, 3, 125);
+    r.text(list, 4, "大侦探");
+    r.integer(list, 8, 4012);
+    r.integer(list, 9, 9001);
+    r.text(list, 10, "第一集");
+    r.script(8);
+    QSignalSpy end(s_control, &CTavrelControl::signal_AlbumsBrowseListEnd);
+    s_control->QML_NIF_XM_RequestAlbumsBrowseList("4012", 1, 20);
+    ASSERT_TRUE(nifsim::answerFromThread(nifsim::lastRequestId("NIF_XM_GetAlbumsBrowse"), "{}"));
+    tavreltest::processQueued();
+    ASSERT_EQ(end.count(), 1);
+    EXPECT_EQ(end.at(0).at(1).toInt(), 2);
+    EXPECT_EQ(s_control->QML_getAlbumid(), 4012);
+    EXPECT_EQ(s_control->QML_GetAlbumCurrentPage(), 1);
+    s_control->QML_SetAlbumsBrowseList();
+    EXPECT_EQ(tavreltest::modelRows(s_control->xmAlbumsBrowseListModel(), "|"),
+              (QStringList{"第一集|9001|125|cover_small|大侦探", "|0|0||"}));
+    EXPECT_EQ(coverDownloads(s_control, &CTavrelControl::QML_NIF_XM_RequestAlbumsBrowseIcon),
+              (std::vector<std::string>{"http://img/t/cover_small.jpg", ""}));
+}
+
+// Music: song lists of nine text words per song (result integer word 1, count word 4, songs
+// word 5), the play notice (index word 4, duration word 5), the progress (position word 3) and
+// the status (word 3), each record of exactly its words.
+void songRecord(int songs, const std::function<std::string(int song, int word)> &field)
+{
+    HandRecord r(6);
+    r.integer(1, 0);
+    r.integer(4, songs);
+    q51t_word_t *list = r.entries(5, songs, 9);
+    for (int i = 0; i < songs; ++i)
+        for (int w = 0; w < 9; ++w)
+            r.text(list + i * 9, w, field(i, w));
+    r.script(21);
+}
+
+void numberRecord(int kind, int words, std::initializer_list<std::pair<int, intptr_t>> values)
+{
+    HandRecord r(words);
+    for (const auto &v : values)
+        r.integer(v.first, v.second);
+    r.script(kind);
+}
+
+TEST_F(AnswerRoutesTest, MusicAnswersReadRecordsAsThePlatformLaysThemOut)
+{
+    const auto fieldText = [](int song, int word) { return "s" + std::to_string(song) + "w" + std::to_string(word); };
+    const auto answerLast = [](const char *fn) {
+        ASSERT_TRUE(nifsim::answer(nifsim::lastRequestId(fn), "{}"));
+        tavreltest::processQueued();
+    };
+    const auto rows = [](const char *property) {
+        return tavreltest::modelRows(s_control->property(property).value<QObject *>(), "|");
+    };
+    SignalLog log(s_control);
+
+    // Search results: title, album, artist, field 4, pictures 5 to 7, field 0, field 3.
+    songRecord(2, fieldText);
+    s_control->QML_NIF_Baidu_RequestSearchMusic(QStringLiteral("x"), 1, 20);
+    answerLast("NIF_Baidu_SearchMusicAsync");
+    EXPECT_EQ(rows("bdmSearchMusicListModel"),
+              (QStringList{"s0w8|s0w1|s0w2|s0w4|s0w5|s0w6|s0w7|s0w0|s0w3", "s1w8|s1w1|s1w2|s1w4|s1w5|s1w6|s1w7|s1w0|s1w3"}));
+
+    // Recommended songs: the cover's file name in column 6.
+    songRecord(1, [&](int song, int word) {
+        return word == 7 ? std::string("http://img/path/cover123.jpg") : fieldText(song, word);
+    });
+    s_control->QML_NIF_Baidu_RequestSongList();
+    answerLast("NIF_Baidu_RequestSongList");
+    EXPECT_EQ(rows("bdmRequestSongListModel"), QStringList{"s0w8|s0w1|s0w2|s0w4|s0w5|s0w6|cover123|s0w0|s0w3"});
+    log.take();
+
+    // The song the phone reports plays, then its progress and the player's status.
+    s_control->QML_NIF_Baidu_PlayItem(0, 0);
+    using Notice = void (*)(void *, int, char *, int);
+    char text[] = "{}";
+    numberRecord(22, 6, {{1, 0}, {4, 1}, {5, 120000}});
+    ASSERT_TRUE(nifsim::fireFromThread<Notice>("NIF_Baidu_OnPlaySuccessPlugIn", nullptr, 0, text, 2));
+    numberRecord(25, 4, {{1, 0}, {3, 30000}});
+    ASSERT_TRUE(nifsim::fireFromThread<Notice>("NIF_Baidu_PositionPlugIn", nullptr, 0, text, 2));
+    numberRecord(23, 4, {{1, 0}, {3, 5}});
+    s_control->QML_NIF_Baidu_Status();
+    answerLast("NIF_Baidu_Status");
+    EXPECT_EQ(log.take(), (std::vector<std::string>{"signal_Baidu_PlayItemSuccess(s1w8, s1w2, 02:00)",
+                                                    "signal_Baidu_PlayProgressInfoEnd(00:30, 0.25)",
+                                                    "signal_MusicStatusInfoEnd(5)"}));
+
+    // A failure code in the integer word fails the notice.
+    numberRecord(22, 6, {{1, 1}, {4, 0}, {5, 1000}});
+    ASSERT_TRUE(nifsim::fireFromThread<Notice>("NIF_Baidu_OnPlayFailPlugIn", nullptr, 0, text, 2));
+    tavreltest::processQueued();
+    EXPECT_EQ(log.take(), std::vector<std::string>{"signal_Baidu_PlayItemFailed()"});
 }
 
 // The four status rules, on records laid out by hand: a text code in word 0, an integer code
@@ -747,4 +1142,177 @@ TEST_F(AnswerLanesTest, CopiedRowsMatchTheSourceRowForRow)
     EXPECT_EQ(target.rowCount(), 0);
 }
 
+// ---- news ----
+
+// What each news answer logs: nothing but the parse failure of a page (with the library's code)
+// and a page whose status fails.
+TEST_F(AnswerRoutesTest, NewsAnswersLogOnlyAFailedPage)
+{
+    struct Row {
+        const char *request;
+        void (*ask)(CTavrelControl *);
+        std::string unparsable, failedStatus;   // what those log; every other case logs nothing
+    };
+    const Row rows[] = {
+        {"NIF_NEWS_GetNewsChannels", [](CTavrelControl *c) { c->QML_NIF_NEWS_RequestNewsChannels(); }, "", ""},
+        {"NIF_NEWS_RequestNews", [](CTavrelControl *c) { c->QML_NIF_NEWS_RequestNewsDetail(0, 1); },
+         "[news]parse Json data failed -1.\n", "[news]net return error code.\n"},
+    };
+    for (const Row &row : rows) {
+        for (Case kase : {Case::Current, Case::Stale, Case::Empty, Case::Unparsable, Case::StatusFailure}) {
+            SCOPED_TRACE(std::string(row.request) + ", " + caseName(kase));
+            row.ask(s_control);
+            const int reqID = nifsim::lastRequestId(row.request);
+            if (kase == Case::Stale)
+                tavrel::takeRequestId(tavrel::Answer::NotExpected);
+            const bool channels = std::string(row.request) == "NIF_NEWS_GetNewsChannels";
+            const std::string out = tavreltest::printedBy([&] {
+                switch (kase) {
+                case Case::Current:
+                case Case::Stale: nifsim::answer(reqID, channels ? kNewsChannels : kNewsPage); break;
+                case Case::Empty: nifsim::answerEmpty(reqID); break;
+                case Case::Unparsable: nifsim::answer(reqID, "{\"result\":"); break;
+                case Case::StatusFailure: nifsim::answer(reqID, channels ? kNewsChannelsFailed : kNewsPageFailed); break;
+                }
+                tavreltest::processQueued();
+            });
+            EXPECT_EQ(out, kase == Case::Unparsable ? row.unparsable : kase == Case::StatusFailure ? row.failedStatus : "");
+        }
+    }
+}
+
+// A piece of a news body and a news item, word by word; null texts are null words.
+struct HandPiece {
+    const char *info, *mark, *url, *text;
+};
+struct HandItem {
+    const char *code, *time, *source, *title;
+    intptr_t pieceCount;   // the count word; the array holds max(count, 0) pieces
+    std::vector<HandPiece> pieces;
+    intptr_t imageCount;
+    std::vector<const char *> images;
+};
+
+void handText(HandRecord &r, q51t_word_t *words, int word, const char *text)
+{
+    if (text)
+        r.text(words, word, text);
+}
+
+// An array of `count` entries of `entryWords` words, at its exact size, released with the
+// record (made through the record's word 0, which kind 2 leaves unused, and cleared again).
+q51t_word_t *handArray(HandRecord &r, int count, int entryWords)
+{
+    q51t_word_t *array = r.entries(0, count, entryWords);
+    r.integer(0, 0);
+    return array;
+}
+
+// A page record (kind 2): result word 2, total pages word 5, count word 7, items word 8 of 11
+// words; an item's pieces (4 texts) in word 5 counted by word 4, its images (3 words, the
+// address in word 2) in word 7 counted by word 6. Every array holds exactly the entries its
+// count word gives (none for a negative count).
+const void *newsPageRecord(const char *total, intptr_t count, const std::vector<HandItem> &items)
+{
+    HandRecord r(9);
+    r.text(2, "0");
+    r.text(5, total);
+    r.integer(7, count);
+    q51t_word_t *list = r.entries(8, int(std::max<intptr_t>(count, 0)), 11);
+    for (int i = 0; i < int(std::max<intptr_t>(count, 0)); ++i) {
+        const HandItem &item = items[std::size_t(i)];
+        q51t_word_t *words = list + i * 11;
+        handText(r, words, 2, item.code);
+        handText(r, words, 8, item.time);
+        handText(r, words, 9, item.source);
+        handText(r, words, 10, item.title);
+        words[4] = static_cast<q51t_word_t>(item.pieceCount);
+        const int pieces = int(std::max<intptr_t>(item.pieceCount, 0));
+        q51t_word_t *pieceWords = handArray(r, pieces, 4);
+        words[5] = reinterpret_cast<q51t_word_t>(pieceWords);
+        for (int p = 0; p < pieces; ++p) {
+            const HandPiece &piece = item.pieces[std::size_t(p)];
+            handText(r, pieceWords + p * 4, 0, piece.info);
+            handText(r, pieceWords + p * 4, 1, piece.mark);
+            handText(r, pieceWords + p * 4, 2, piece.url);
+            handText(r, pieceWords + p * 4, 3, piece.text);
+        }
+        words[6] = static_cast<q51t_word_t>(item.imageCount);
+        const int images = int(std::max<intptr_t>(item.imageCount, 0));
+        q51t_word_t *imageWords = handArray(r, images, 3);
+        words[7] = reinterpret_cast<q51t_word_t>(imageWords);
+        for (int m = 0; m < images; ++m)
+            handText(r, imageWords + m * 3, 2, item.images[std::size_t(m)]);
+    }
+    return r.script(2);
+}
+
+// The news answers on records as the platform lays them out: rows only for the entries each
+// count word gives (a negative count gives none), missing texts empty, every record released
+// once its model is read.
+TEST_F(AnswerRoutesTest, NewsAnswersReadRecordsAsThePlatformLaysThemOut)
+{
+    NewsLib_Tavrel *news = NewsLib_Tavrel::instance();
+    s_control->QML_SET_NEWS_Page(1);
+
+    // Channels: key word 0, name word 1; a channel without a key keeps an empty one.
+    {
+        HandRecord r(6);
+        r.text(2, "0");
+        r.integer(4, 2);
+        q51t_word_t *list = r.entries(5, 2, 2);
+        r.text(list, 0, "news_guonei");
+        r.text(list, 1, "国内");
+        r.text(list + 2, 1, "无键");
+        const void *record = r.script(1);
+        s_control->QML_NIF_NEWS_RequestNewsChannels();
+        ASSERT_TRUE(nifsim::answer(nifsim::lastRequestId("NIF_NEWS_GetNewsChannels"), "{}"));
+        tavreltest::processQueued();
+        EXPECT_EQ(tavreltest::modelRows(s_control->GetchannelListModel(), "|"), (QStringList{"国内|news_guonei", "无键|"}));
+        EXPECT_FALSE(HandRecord::live(record));
+    }
+    {
+        HandRecord r(6);
+        r.text(2, "0");
+        r.integer(4, -1);
+        r.script(1);
+        s_control->QML_NIF_NEWS_RequestNewsChannels();
+        ASSERT_TRUE(nifsim::answer(nifsim::lastRequestId("NIF_NEWS_GetNewsChannels"), "{}"));
+        tavreltest::processQueued();
+        EXPECT_EQ(tavreltest::modelRows(s_control->GetchannelListModel(), "|"), QStringList());
+    }
+
+    // A page: an item with a text and a picture piece and two images; an item whose counts are
+    // negative and whose texts are missing; a piece with no text at all.
+    const void *record = newsPageRecord(
+        "4", 2,
+        {{"c0", "time0", "s0", "t0", 3,
+          {{"p0", "", "", "正文"}, {"p1", "img", "http://img/pic/a1b2c3.jpg", "hidden"}, {nullptr, nullptr, nullptr, nullptr}},
+          2, {"http://img/1.jpg", "http://img/2.jpg"}},
+         {"c1", nullptr, nullptr, nullptr, -3, {}, -1, {}}});
+    s_control->QML_NIF_NEWS_RequestNewsDetail(0, 1);
+    ASSERT_TRUE(nifsim::answer(nifsim::lastRequestId("NIF_NEWS_RequestNews"), "{}"));
+    tavreltest::processQueued();
+    EXPECT_EQ(tavreltest::modelRows(s_control->GetnewTitleListModel(), "|"), (QStringList{"t0|s0|time0|c0|2", "|||c1|0"}));
+    EXPECT_FALSE(HandRecord::live(record));
+    EXPECT_EQ(news->QML_GetTotalPageNum(), 4);
+    const CListModel *images = news->getNewsUrlInfo();
+    ASSERT_EQ(images->rowCount(), 2);
+    EXPECT_EQ(images->getIndexColunm(images->index(0, 0)), 2);
+    EXPECT_EQ(tavrel::modelCell(images, 0, 1), QStringLiteral("http://img/2.jpg"));
+    EXPECT_EQ(images->getIndexColunm(images->index(1, 0)), 1);
+    EXPECT_EQ(tavrel::modelCell(images, 1, 0), QString());
+    ASSERT_EQ(news->newsContents().size(), 2u);
+    EXPECT_EQ(news->newsContents()[1].size(), 0);
+    s_control->QML_SET_NewsDataIndex(0);
+    EXPECT_EQ(tavreltest::modelRows(s_control->GetNewsDetailModel(), "|"), (QStringList{"|p0||正文", "img|p1|a1b2c3|"}));
+
+    // A page whose count is negative holds no items.
+    newsPageRecord("1", -2, {});
+    s_control->QML_NIF_NEWS_RequestNewsDetail(0, 1);
+    ASSERT_TRUE(nifsim::answer(nifsim::lastRequestId("NIF_NEWS_RequestNews"), "{}"));
+    tavreltest::processQueued();
+    EXPECT_EQ(tavreltest::modelRows(s_control->GetnewTitleListModel(), "|"), QStringList());
+    EXPECT_EQ(news->getNewsUrlInfo()->rowCount(), 0);
+}
 } // namespace

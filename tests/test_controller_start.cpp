@@ -1,6 +1,7 @@
 // The controller linked directly: its construction (language from hmi_system.conf, feature
 // libraries, display items and their QML types), language switching with the English
-// translation, and the phone-link registrations of a start.
+// translation, and the phone-link registrations of a start: every row of the features built, in
+// the service's order, with its own callback, and none of the rows not built yet.
 //
 // The controller exists once per process; it is made by the first test that needs it, after
 // hmi_system.conf (m_language = 0) and the translation have been put into the test's root.
@@ -11,6 +12,7 @@
 #include <QtQml>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,14 +20,19 @@
 #include <gtest/gtest.h>
 
 #include "controller/TavrelControl.h"
+#include "ControllerTest.h"
 #include "display/TavrelImage.h"
 #include "display/TavrelImage2.h"
 #include "HmiSim.h"
 #include "music/BaiduMusicLib_Tavrel.h"
+#include "music/MusicCallbacks.h"
 #include "navigation/ALLib_Tavrel.h"
+#include "navigation/NaviCallbacks.h"
+#include "news/NewsCallbacks.h"
 #include "news/NewsLib_Tavrel.h"
 #include "NifSim.h"
 #include "radio/HimalayanLib_Tavrel.h"
+#include "session/SessionCallbacks.h"
 #include "TestSupport.h"
 #include "weather/WeatherLib_Tavrel.h"
 
@@ -35,89 +42,188 @@ extern quintptr Q_CORE_EXPORT qtHookData[];
 
 namespace {
 
-// Every phone-link notification registration, in the order the service expects them.
-const char *const kRegistrationOrder[] = {
-    "NIF_PlugInConnectionNotify",
-    "NIF_PlugInDisconnectionNotify",
-    "NIF_PlugInPlaySoundStateNotify",
-    "NIF_PlugInNaviVoiceFromTermNotify",
-    "NIF_Link_PlugInSourceCtrlPlayNotify",
-    "NIF_Link_PlugInSourceCtrlPauseNotify",
-    "NIF_Link_PlugInSourceCtrlStopNotify",
-    "NIF_PlugInPipeChgNotify",
-    "NIF_Gid_PlugInArriveNotify",
-    "NIF_Gid_PlugInCurrPosNameNotify",
-    "NIF_Gid_PlugInTourUpdateNotify",
-    "NIF_Gid_PlugInUpdateCrossViewNotify",
-    "NIF_Gid_PlugInUpdateEEyeNotify",
-    "NIF_Gid_PlugInLaneNotify",
-    "NIF_Map_PlugInPickUpNotify",
-    "NIF_Map_PlugInCarAngleNotify",
-    "NIF_Cus_PlugInGetDestAndViaInfoNotify",
-    "NIF_Cus_PlugInCalcFinishNotify",
-    "NIF_Cus_PlugInSelectOneCusNotify",
-    "NIF_Cus_PlugInStartRerouteNotify",
-    "NIF_Cus_PlugInEndRerouteNotify",
-    "NIF_Poi_PlugInSrchFinishNotify",
-    "NIF_Poi_PlugInGetQuickKindNotify",
-    "NIF_Poi_PlugInGetBigKindNotify",
-    "NIF_Poi_PlugInGetMiddleKindNotify",
-    "NIF_Poi_PlugInGetNationwideCityNotify",
-    "NIF_Poi_PlugInSrchDistInfoNotify",
-    "NIF_Poi_PlugInGetHistoryDestNotify",
-    "NIF_Poi_PlugInGetUserMarkNotify",
+// Every phone-link notification registration of a start, in the order the service expects
+// them, with the callback it registers.
+struct RegistrationRow {
+    const char *registration;
+    const char *callback;
+};
+
+const RegistrationRow kRegistrationOrder[] = {
+    {"NIF_PlugInConnectionNotify", "NIF_ConnectionCB"},
+    {"NIF_PlugInDisconnectionNotify", "NIF_DisconnetCB"},
+    {"NIF_PlugInPlaySoundStateNotify", "NIF_PlaySoundStateCB"},
+    {"NIF_PlugInNaviVoiceFromTermNotify", "NIF_SoundSourceCB"},
+    {"NIF_Link_PlugInSourceCtrlPlayNotify", "NIF_Link_SourceCtrlPlayCB"},
+    {"NIF_Link_PlugInSourceCtrlPauseNotify", "NIF_Link_SourceCtrlPauseCB"},
+    {"NIF_Link_PlugInSourceCtrlStopNotify", "NIF_Link_SourceCtrlStopCB"},
+    {"NIF_PlugInPipeChgNotify", "NIF_PipeChangeCB"},
+    {"NIF_Gid_PlugInArriveNotify", "NIF_Gid_GuidePointArriveCB"},
+    {"NIF_Gid_PlugInCurrPosNameNotify", "NIF_Gid_UpdateCurrPosNameCB"},
+    {"NIF_Gid_PlugInTourUpdateNotify", "NIF_Gid_UpdateTourInforCB"},
+    {"NIF_Gid_PlugInUpdateCrossViewNotify", "NIF_Gid_UpdateCrossViewCB"},
+    {"NIF_Gid_PlugInUpdateEEyeNotify", "NIF_Gid_UpdateEEyeAndWarningCB"},
+    {"NIF_Gid_PlugInLaneNotify", "NIF_Gid_UpdateLaneNotifyCB"},
+    {"NIF_Map_PlugInPickUpNotify", "NIF_Map_PickUpMapNameCB"},
+    {"NIF_Map_PlugInCarAngleNotify", "NIF_Map_UpdateCarAngleCB"},
+    {"NIF_Cus_PlugInGetDestAndViaInfoNotify", "NIF_Cus_GetDestAndViaInforCB"},
+    {"NIF_Cus_PlugInCalcFinishNotify", "NIF_Cus_CalcRouteFinishCB"},
+    {"NIF_Cus_PlugInSelectOneCusNotify", "NIF_Cus_GetRouteTimeAndDistanceCB"},
+    {"NIF_Cus_PlugInStartRerouteNotify", "NIF_Cus_StartRerouteCB"},
+    {"NIF_Cus_PlugInEndRerouteNotify", "NIF_Cus_EndRerouteCB"},
+    {"NIF_Poi_PlugInSrchFinishNotify", "NIF_Poi_SearchFinishCB"},
+    {"NIF_Poi_PlugInGetQuickKindNotify", "NIF_Poi_GetPOICommonCateoryCB"},
+    {"NIF_Poi_PlugInGetBigKindNotify", "NIF_Poi_GetPOIBigCateoryCB"},
+    {"NIF_Poi_PlugInGetMiddleKindNotify", "NIF_Poi_GetPOIMiddleCateoryCB"},
+    {"NIF_Poi_PlugInGetNationwideCityNotify", "NIF_Poi_GetNationwideCityCB"},
+    {"NIF_Poi_PlugInSrchDistInfoNotify", "NIF_Poi_SrchDistInfoCB"},
+    {"NIF_Poi_PlugInGetHistoryDestNotify", "NIF_Poi_GetDestHistoryListCB"},
+    {"NIF_Poi_PlugInGetUserMarkNotify", "NIF_Poi_GetUserMarkListCB"},
+    {"NIF_XM_RadioProcessPlugIn", "NIF_XM_RadioProcessPlugInDataCB"},
+    {"NIF_XM_TrackProcessPlugIn", "NIF_XM_TrackProcessPlugInDataCB"},
+    {"NIF_XM_StartPlayTrackPlugIn", "NIF_XM_StartPlayTrackPlugInDataCB"},
+    {"NIF_XM_StartPlayRadioPlugIn", "NIF_XM_StartPlayRadioPlugInDataCB"},
+    {"NIF_XM_PlayOnFailedCallbackPlugIn", "NIF_XM_PlayOnFailedPlugInDataCB"},
+    {"NIF_XM_PlayRadioOnFailedCallbackPlugIn", "NIF_XM_PlayRadioOnFailedPlugInDataCB"},
+    {"NIF_Tmc_PlugInRoadBlockNotify", "NIF_TMC_RoadBlockPlugInDataCB"},
+    {"NIF_Tmc_PlugInSegmentUpdateNotify", "NIF_TMC_SegmentUpdateDataCB"},
+    {"NIF_Ver_PlugInCheckUpgradePkgNotify", "NIF_Ver_CheckUpgradePkgCB"},
+    {"NIF_Ver_PlugInGetUpgradePkgProgressNotify", "NIF_Ver_GetUpgradePkgCB"},
+    {"NIF_Ver_PlugInUpgradePkgDownloadFinishNotify", "NIF_Ver_DownloadCompleteCB"},
+    {"NIF_NEWS_PlayFinishPlugIn", "NIF_NEWS_PlayFinishCB"},
+    {"NIF_Baidu_PositionPlugIn", "NIF_Baidu_ProcessPlugInDataCB"},
+    {"NIF_Baidu_OnPlaySuccessPlugIn", "NIF_Baidu_PlayItemCB"},
+    {"NIF_Baidu_OnPlayFailPlugIn", "NIF_Baidu_PlayItemCB"},
+};
+
+// The rows of the features not built yet: a start must not register them. A feature takes its
+// own rows off this list and adds its callbacks to kBuiltCallbacks.
+const char *const kNotBuiltYet[] = {
+    // ---- radio playback ----
     "NIF_XM_RadioProcessPlugIn",
     "NIF_XM_TrackProcessPlugIn",
     "NIF_XM_StartPlayTrackPlugIn",
     "NIF_XM_StartPlayRadioPlugIn",
     "NIF_XM_PlayOnFailedCallbackPlugIn",
     "NIF_XM_PlayRadioOnFailedCallbackPlugIn",
-    "NIF_Tmc_PlugInRoadBlockNotify",
-    "NIF_Tmc_PlugInSegmentUpdateNotify",
-    "NIF_Ver_PlugInCheckUpgradePkgNotify",
-    "NIF_Ver_PlugInGetUpgradePkgProgressNotify",
-    "NIF_Ver_PlugInUpgradePkgDownloadFinishNotify",
-    "NIF_NEWS_PlayFinishPlugIn",
-    "NIF_Baidu_PositionPlugIn",
-    "NIF_Baidu_OnPlaySuccessPlugIn",
-    "NIF_Baidu_OnPlayFailPlugIn",
 };
 
-// Problems of a sequence of registration names against the reference order: names that are
-// not in it, names registered more than once, and names out of order.
-std::vector<std::string> orderProblems(const std::vector<std::string> &names)
+using Callback = void (*)();
+#define BUILT_CALLBACK(cb) {#cb, reinterpret_cast<Callback>(&cb)}
+
+// The callbacks of the built rows, by name.
+const std::map<std::string, Callback> kBuiltCallbacks = {
+    // ---- link session ----
+    BUILT_CALLBACK(NIF_ConnectionCB),
+    BUILT_CALLBACK(NIF_DisconnetCB),
+    BUILT_CALLBACK(NIF_PlaySoundStateCB),
+    BUILT_CALLBACK(NIF_SoundSourceCB),
+    BUILT_CALLBACK(NIF_Link_SourceCtrlPlayCB),
+    BUILT_CALLBACK(NIF_Link_SourceCtrlPauseCB),
+    BUILT_CALLBACK(NIF_Link_SourceCtrlStopCB),
+    BUILT_CALLBACK(NIF_PipeChangeCB),
+    // ---- navigation ----
+    BUILT_CALLBACK(NIF_Gid_GuidePointArriveCB),
+    BUILT_CALLBACK(NIF_Gid_UpdateCurrPosNameCB),
+    BUILT_CALLBACK(NIF_Gid_UpdateTourInforCB),
+    BUILT_CALLBACK(NIF_Gid_UpdateCrossViewCB),
+    BUILT_CALLBACK(NIF_Gid_UpdateEEyeAndWarningCB),
+    BUILT_CALLBACK(NIF_Gid_UpdateLaneNotifyCB),
+    BUILT_CALLBACK(NIF_Map_PickUpMapNameCB),
+    BUILT_CALLBACK(NIF_Map_UpdateCarAngleCB),
+    BUILT_CALLBACK(NIF_Cus_GetDestAndViaInforCB),
+    BUILT_CALLBACK(NIF_Cus_CalcRouteFinishCB),
+    BUILT_CALLBACK(NIF_Cus_GetRouteTimeAndDistanceCB),
+    BUILT_CALLBACK(NIF_Cus_StartRerouteCB),
+    BUILT_CALLBACK(NIF_Cus_EndRerouteCB),
+    BUILT_CALLBACK(NIF_Poi_SearchFinishCB),
+    BUILT_CALLBACK(NIF_Poi_GetPOICommonCateoryCB),
+    BUILT_CALLBACK(NIF_Poi_GetPOIBigCateoryCB),
+    BUILT_CALLBACK(NIF_Poi_GetPOIMiddleCateoryCB),
+    BUILT_CALLBACK(NIF_Poi_GetNationwideCityCB),
+    BUILT_CALLBACK(NIF_Poi_SrchDistInfoCB),
+    BUILT_CALLBACK(NIF_Poi_GetDestHistoryListCB),
+    BUILT_CALLBACK(NIF_Poi_GetUserMarkListCB),
+    BUILT_CALLBACK(NIF_TMC_RoadBlockPlugInDataCB),
+    BUILT_CALLBACK(NIF_TMC_SegmentUpdateDataCB),
+    // ---- version and upgrade ----
+    BUILT_CALLBACK(NIF_Ver_CheckUpgradePkgCB),
+    BUILT_CALLBACK(NIF_Ver_GetUpgradePkgCB),
+    BUILT_CALLBACK(NIF_Ver_DownloadCompleteCB),
+    // ---- news reading ----
+    BUILT_CALLBACK(NIF_NEWS_PlayFinishCB),
+    // ---- music playback ----
+    BUILT_CALLBACK(NIF_Baidu_ProcessPlugInDataCB),
+    BUILT_CALLBACK(NIF_Baidu_PlayItemCB),
+};
+
+#undef BUILT_CALLBACK
+
+bool notBuiltYet(const std::string &name)
 {
+    return std::find(std::begin(kNotBuiltYet), std::end(kNotBuiltYet), name) != std::end(kNotBuiltYet);
+}
+
+// The registrations a start must make, in order, with their callbacks' names: every row of
+// features built.
+std::vector<RegistrationRow> builtRows()
+{
+    std::vector<RegistrationRow> rows;
+    for (const RegistrationRow &row : kRegistrationOrder)
+        if (!notBuiltYet(row.registration))
+            rows.push_back(row);
+    return rows;
+}
+
+// Problems of the registrations a start made against the rows of features built: names that
+// are no row, rows not built yet, rows registered more than once, out of order, with another
+// callback than their own, and built rows not registered.
+std::vector<std::string> registrationProblems(const std::vector<nifsim::Registration> &registered)
+{
+    const std::vector<RegistrationRow> rows = builtRows();
     std::map<std::string, int> position;
-    for (int i = 0; i < int(std::size(kRegistrationOrder)); ++i)
-        position[kRegistrationOrder[i]] = i;
+    for (int i = 0; i < int(rows.size()); ++i)
+        position[rows[i].registration] = i;
     std::vector<std::string> problems;
     std::map<std::string, int> seen;
     int last = -1;
     std::string lastName;
-    for (const std::string &name : names) {
+    for (const nifsim::Registration &r : registered) {
+        const std::string &name = r.name;
         const auto it = position.find(name);
         if (it == position.end()) {
-            problems.push_back(name + ": not a known registration");
+            problems.push_back(name + (notBuiltYet(name) ? ": registered, but on the list of rows not built yet"
+                                                         : ": not a known registration"));
             continue;
         }
         if (++seen[name] == 2)
             problems.push_back(name + ": registered more than once");
         if (it->second < last)
             problems.push_back(name + ": registered after " + lastName);
-        last = std::max(last, it->second);
-        if (last == it->second)
+        if (it->second > last) {
+            last = it->second;
             lastName = name;
+        }
+        const std::string callback = rows[it->second].callback;
+        const auto expected = kBuiltCallbacks.find(callback);
+        if (expected == kBuiltCallbacks.end())
+            problems.push_back(name + ": " + callback + " is not in kBuiltCallbacks");
+        else if (r.callback != expected->second)
+            problems.push_back(name + ": registered with another callback than " + callback);
     }
+    for (const RegistrationRow &row : rows)
+        if (seen.count(row.registration) == 0)
+            problems.push_back(std::string(row.registration) + ": not registered");
     return problems;
 }
 
-// Every navigation row of the order above must be present at a start.
-bool isNavigationRegistration(const std::string &name)
+// The registrations a correct start makes.
+std::vector<nifsim::Registration> correctStart()
 {
-    for (const char *group : {"NIF_Gid_", "NIF_Map_", "NIF_Cus_", "NIF_Poi_", "NIF_Tmc_"})
-        if (name.rfind(group, 0) == 0)
-            return true;
-    return false;
+    std::vector<nifsim::Registration> start;
+    for (const RegistrationRow &row : builtRows())
+        start.push_back({row.registration, nullptr, kBuiltCallbacks.at(row.callback)});
+    return start;
 }
 
 bool isLinkRegistration(const std::string &name) { return name.rfind("NIF_Link_", 0) == 0; }
@@ -269,6 +375,28 @@ TEST_F(ControllerStartTest, ConstructionMakesTheFeaturesThenTheItemsWithTheirTyp
     EXPECT_EQ(typesThen[7], std::make_pair(true, true));
 }
 
+// QML binds a model property once: each gives a model, the same one on every read, and the
+// tests' model checker watches it.
+TEST_F(ControllerStartTest, EveryModelPropertyGivesTheSameModelOnEveryRead)
+{
+    CTavrelControl *c = tavreltest::checkModels(control());
+    tavreltest::checkModels(c);   // a second time adds no second checker
+    const QMetaObject *meta = c->metaObject();
+    int models = 0;
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (property.userType() != QMetaType::QObjectStar)
+            continue;
+        SCOPED_TRACE(property.name());
+        QObject *model = property.read(c).value<QObject *>();
+        ASSERT_NE(qobject_cast<QAbstractItemModel *>(model), nullptr);
+        EXPECT_EQ(property.read(c).value<QObject *>(), model);
+        EXPECT_EQ(model->findChildren<QAbstractItemModelTester *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+        ++models;
+    }
+    EXPECT_GT(models, 0);
+}
+
 TEST_F(ControllerStartTest, LanguagePropertiesAreNotifiedByTheLanguageSignal)
 {
     CTavrelControl *c = control();
@@ -323,15 +451,52 @@ TEST_F(ControllerStartTest, LanguageSwitchingInstallsAndRemovesTheTranslation)
 
 // ---- registrations of a start ----
 
-TEST_F(ControllerStartTest, OrderCheckFindsMisorderedRepeatedAndUnknownNames)
+TEST(RegistrationRows, EveryRowNotBuiltYetIsARowAndEveryBuiltCallbackIsUsed)
 {
-    EXPECT_EQ(orderProblems({"NIF_PlugInConnectionNotify", "NIF_Gid_PlugInLaneNotify", "NIF_Baidu_OnPlayFailPlugIn"}),
-              std::vector<std::string>());
-    EXPECT_EQ(orderProblems({"NIF_Gid_PlugInLaneNotify", "NIF_PlugInConnectionNotify", "NIF_Gid_PlugInLaneNotify",
-                             "NIF_Nothing"}),
-              (std::vector<std::string>{"NIF_PlugInConnectionNotify: registered after NIF_Gid_PlugInLaneNotify",
-                                        "NIF_Gid_PlugInLaneNotify: registered more than once",
-                                        "NIF_Nothing: not a known registration"}));
+    for (const char *name : kNotBuiltYet)
+        EXPECT_TRUE(std::any_of(std::begin(kRegistrationOrder), std::end(kRegistrationOrder),
+                                [name](const RegistrationRow &row) { return row.registration == std::string(name); }))
+            << name << " is on the list of rows not built yet but is no row";
+    for (const auto &callback : kBuiltCallbacks) {
+        const std::vector<RegistrationRow> rows = builtRows();
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                                [&](const RegistrationRow &row) { return row.callback == callback.first; }))
+            << callback.first << " is the callback of no built row";
+    }
+}
+
+// The check itself finds each kind of fault in a start that is correct but for that fault.
+TEST(RegistrationRows, CheckFindsEachFaultOfAStart)
+{
+    using Start = std::vector<nifsim::Registration>;
+    const Start good = correctStart();
+    ASSERT_GE(good.size(), 3u);
+    const Callback other = kBuiltCallbacks.at("NIF_PipeChangeCB");
+    struct Case {
+        const char *fault;
+        std::function<void(Start &)> make;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"none", [](Start &) {}, {}},
+        {"two rows swapped", [](Start &s) { std::swap(s[0], s[1]); },
+         {"NIF_PlugInConnectionNotify: registered after NIF_PlugInDisconnectionNotify"}},
+        {"a row left out", [](Start &s) { s.erase(s.begin() + 2); }, {"NIF_PlugInPlaySoundStateNotify: not registered"}},
+        {"a row twice", [](Start &s) { s.push_back(s.back()); },
+         {good.back().name + ": registered more than once"}},
+        {"an unknown name", [](Start &s) { s.push_back({"NIF_Nothing", nullptr, nullptr}); },
+         {"NIF_Nothing: not a known registration"}},
+        {"a row not built yet", [](Start &s) { s.insert(s.begin() + 1, {kNotBuiltYet[0], nullptr, nullptr}); },
+         {std::string(kNotBuiltYet[0]) + ": registered, but on the list of rows not built yet"}},
+        {"another callback", [other](Start &s) { s[0].callback = other; },
+         {"NIF_PlugInConnectionNotify: registered with another callback than NIF_ConnectionCB"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fault);
+        Start start = good;
+        c.make(start);
+        EXPECT_EQ(registrationProblems(start), c.problems);
+    }
 }
 
 TEST_F(ControllerStartTest, StartInitialisesTheLinkThenRegistersInTheServiceOrder)
@@ -349,17 +514,11 @@ TEST_F(ControllerStartTest, StartInitialisesTheLinkThenRegistersInTheServiceOrde
     std::vector<std::string> names;
     for (const nifsim::Registration &r : nifsim::registrations()) {
         names.push_back(r.name);
-        EXPECT_NE(r.callback, nullptr) << r.name;
         if (!isLinkRegistration(r.name)) {
             EXPECT_EQ(r.context, nullptr) << r.name;
         }
     }
-    EXPECT_EQ(orderProblems(names), std::vector<std::string>());
-    for (const char *name : kRegistrationOrder) {
-        if (!isNavigationRegistration(name))
-            continue;
-        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name << " is not registered";
-    }
+    EXPECT_EQ(registrationProblems(nifsim::registrations()), std::vector<std::string>());
 
     // The log shows the registrations in the same order, each after NIF_Init.
     std::vector<std::string> logged;

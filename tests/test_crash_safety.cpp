@@ -1,8 +1,8 @@
 // Stored files survive a kill at any moment: a helper process (crash_rewriter) starts the
 // library and rewrites one stored file without end until it gets SIGKILL at a random moment.
 // After every kill the file holds exactly its old or its new content, and once the library has
-// started again no scratch file is left beside it. TAVREL_CRASH_ROUNDS sets the number of kills
-// per file (200 unless set).
+// started again no scratch file is left beside it. Every stored file of tavrel::kStoredFiles is
+// checked so. TAVREL_CRASH_ROUNDS sets the number of kills per file (200 unless set).
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,13 +17,13 @@
 #include <random>
 #include <thread>
 
+#include "core/StoredFiles.h"
 #include "TestSupport.h"
 
 namespace {
 
-const char *const kCityList = "/var/cache/weatherCitySaveList";
-const char *const kVersion = "/var/cache/version.ini";
-const QStringList kKeptFiles = {"weatherCitySaveList", "version.ini"};
+QString fileName(const char *path) { return QFileInfo(QString::fromUtf8(path)).fileName(); }
+QString folderOf(const char *path) { return QFileInfo(QString::fromUtf8(path)).path(); }
 
 int rounds()
 {
@@ -36,11 +36,11 @@ int rounds()
 class Rewriter
 {
 public:
-    explicit Rewriter(const char *kind)
+    explicit Rewriter(const char *storedFile)
     {
         m_process.setStandardOutputFile(QProcess::nullDevice());   // the library's log lines
         m_process.setReadChannel(QProcess::StandardError);
-        tavreltest::startBuiltProgram(m_process, QStringLiteral("crash_rewriter"), {QString::fromLatin1(kind)});
+        tavreltest::startBuiltProgram(m_process, QStringLiteral("crash_rewriter"), {QString::fromUtf8(storedFile)});
     }
     ~Rewriter()
     {
@@ -65,6 +65,8 @@ public:
         send('q');
         m_process.waitForFinished(10000);
     }
+    // What the helper wrote on standard error, for a failure message.
+    std::string said() { return (m_seen + m_process.readAllStandardError()).toStdString(); }
 
 private:
     bool send(char c)
@@ -89,28 +91,24 @@ private:
     QByteArray m_seen;
 };
 
-// Everything in the stored files' folder besides the stored files themselves.
+// Everything in the stored files' folders besides the stored files themselves, as paths
+// relative to the root ("/var/cache/x").
 QStringList strayEntries(const tavreltest::TempRoot &root)
 {
-    QStringList entries = QDir(root.file("/var/cache")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                                  QDir::NoDotAndDotDot);
-    for (const QString &kept : kKeptFiles)
-        entries.removeAll(kept);
-    return entries;
-}
-
-struct StoredFile {
-    const char *kind;    // the helper's argument
-    const char *path;
-    QByteArray initial;  // the file before the first start; empty: none
-};
-
-QByteArray longCityRows()
-{
-    QByteArray rows = "沈阳,CN101070101\n";
-    for (int i = 1; i <= 9; ++i)
-        rows += QByteArray(2000, char('a' + i)) + ",CN" + QByteArray::number(i) + '\n';
-    return rows;
+    QStringList folders, kept;
+    for (const tavrel::StoredFile &stored : tavrel::kStoredFiles) {
+        if (!folders.contains(folderOf(stored.path)))
+            folders << folderOf(stored.path);
+        kept << QString::fromUtf8(stored.path);
+    }
+    QStringList stray;
+    for (const QString &folder : folders)
+        for (const QString &name : QDir(root.file(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                                     QDir::NoDotAndDotDot))
+            if (!kept.contains(folder + '/' + name))
+                stray << folder + '/' + name;
+    stray.sort();
+    return stray;
 }
 
 } // namespace
@@ -120,50 +118,50 @@ QByteArray longCityRows()
 TEST(CrashSafety, LibraryStartRemovesOnlyTheScratchFilesOfItsStoredFiles)
 {
     tavreltest::TempRoot root;
-    const QStringList scratch = {"weatherCitySaveList.AbC123", "version.ini.xYzWvU"};
-    const QStringList others = {"weatherCitySaveList.AbC12", "weatherCitySaveList.AbC1234",
-                                "weatherCitySaveList-AbC123", "weatherCitySaveList.Ab-123", "other.AbCdEf",
-                                "version.iniAbCdEf"};
-    for (const QString &name : scratch + others)
-        root.write("/var/cache/" + name, "x");
-    ASSERT_TRUE(QDir().mkpath(root.file("/var/cache/version.ini.Folder")));
     root.write("/outside", "KEEP");
-    ASSERT_EQ(symlink(QFile::encodeName(root.file("/outside")).constData(),
-                      QFile::encodeName(root.file("/var/cache/version.ini.LinkAb")).constData()),
-              0);
-    root.write("/tmp/weatherCitySaveList.AbC123", "x");   // another folder
-
-    Rewriter rewriter("cities");
-    ASSERT_TRUE(rewriter.started());
-    QStringList expected = others + QStringList{"version.ini.Folder", "version.ini.LinkAb"};
+    root.write("/var/cache/other.AbCdEf", "x");
+    QStringList expected = {"/var/cache/other.AbCdEf"};
+    for (const tavrel::StoredFile &stored : tavrel::kStoredFiles) {
+        const QString path = QString::fromUtf8(stored.path);
+        const QString name = fileName(stored.path);
+        root.write(path + ".AbC123", "x");   // a scratch file
+        root.write(path + ".xYzWvU", "x");
+        // Names of another form, a folder and a link of the scratch form stay.
+        const QStringList others = {path + ".AbC12", path + ".AbC1234",
+                                    path + "-AbC123", path + ".Ab-123", path + "AbCdEf"};
+        for (const QString &other : others)
+            root.write(other, "x");
+        ASSERT_TRUE(QDir().mkpath(root.file(path + ".Folder")));
+        ASSERT_EQ(symlink(QFile::encodeName(root.file("/outside")).constData(),
+                          QFile::encodeName(root.file(path + ".LinkAb")).constData()),
+                  0);
+        root.write("/tmp/" + name + ".AbC123", "x");   // another folder
+        expected << others << path + ".Folder" << path + ".LinkAb";
+    }
     expected.sort();
-    QStringList left = strayEntries(root);
-    left.sort();
-    EXPECT_EQ(left, expected);
-    EXPECT_TRUE(root.exists("/tmp/weatherCitySaveList.AbC123"));
+
+    Rewriter rewriter(tavrel::kStoredFiles[0].path);
+    ASSERT_TRUE(rewriter.started()) << rewriter.said();
+    EXPECT_EQ(strayEntries(root), expected);
+    for (const tavrel::StoredFile &stored : tavrel::kStoredFiles)
+        EXPECT_TRUE(root.exists("/tmp/" + fileName(stored.path) + ".AbC123")) << stored.path;
     EXPECT_EQ(root.read("/outside"), QByteArray("KEEP"));
     rewriter.quit();
 }
 
 TEST(CrashSafety, KillDuringARewriteLeavesTheOldOrTheNewFile)
 {
-    const StoredFile files[] = {
-        {"cities", kCityList, longCityRows()},
-        {"version", kVersion, {}},
-    };
     const int n = rounds();
     std::mt19937 gen(std::random_device{}());
-    for (const StoredFile &f : files) {
-        SCOPED_TRACE(f.kind);
+    for (const tavrel::StoredFile &f : tavrel::kStoredFiles) {
+        SCOPED_TRACE(f.path);
         tavreltest::TempRoot root;
-        if (!f.initial.isEmpty())
-            root.write(f.path, f.initial);
 
         // The two contents the helper switches between, each written without a kill.
         QByteArray first, second;
         {
-            Rewriter learn(f.kind);
-            ASSERT_TRUE(learn.started());
+            Rewriter learn(f.path);
+            ASSERT_TRUE(learn.started()) << learn.said();
             ASSERT_TRUE(learn.bring('b'));
             second = root.read(f.path);
             ASSERT_TRUE(learn.bring('a'));
@@ -177,7 +175,7 @@ TEST(CrashSafety, KillDuringARewriteLeavesTheOldOrTheNewFile)
         int leftBehind = 0;
         std::uniform_int_distribution<int> delayUs(0, 20000);
         for (int round = 0; round < n; ++round) {
-            Rewriter rewriter(f.kind);
+            Rewriter rewriter(f.path);
             ASSERT_TRUE(rewriter.started()) << "round " << round;
             // The start removed what the previous kill left.
             ASSERT_EQ(strayEntries(root), QStringList()) << "round " << round;
@@ -190,11 +188,11 @@ TEST(CrashSafety, KillDuringARewriteLeavesTheOldOrTheNewFile)
                 << "round " << round << ": " << now.size() << " bytes, neither content";
             leftBehind += strayEntries(root).size();
         }
-        Rewriter last(f.kind);
+        Rewriter last(f.path);
         ASSERT_TRUE(last.started());
         EXPECT_EQ(strayEntries(root), QStringList());
         last.quit();
-        std::printf("%s: %d kills, %d scratch files left behind and removed at the next start\n", f.kind, n,
+        std::printf("%s: %d kills, %d scratch files left behind and removed at the next start\n", f.path, n,
                     leftBehind);
     }
 }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "controller/TavrelControl.h"
+#include "ControllerTest.h"
 #include "HmiSim.h"
 #include "navigation/ALLib_Tavrel.h"
 #include "navigation/NaviCallbacks.h"
@@ -27,7 +28,8 @@ using tavreltest::setText;
 CTavrelControl *controller()
 {
     static tavreltest::TempRoot root;
-    return CMultileton<CTavrelControl>::instance();
+    static CTavrelControl *const control = tavreltest::checkModels(CMultileton<CTavrelControl>::instance());
+    return control;
 }
 
 std::vector<MarkEntry> marks(int count)

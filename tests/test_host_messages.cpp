@@ -14,11 +14,13 @@
 #include <cstring>
 
 #include "controller/TavrelControl.h"
+#include "ControllerTest.h"
 #include "core/LinkSessionState.h"
 #include "display/TavrelImage2.h"
 #include "HmiSim.h"
 #include "InteractionSim.h"
 #include "NifSim.h"
+#include "session/HostMessageState.h"
 #include "TestSupport.h"
 
 namespace {
@@ -87,7 +89,7 @@ protected:
         s_root = new tavreltest::TempRoot;
         s_root->write(QStringLiteral("./qml_link/version.ini"), "version=1.0.3\n");
         interactionsim::reset();
-        s_control = CMultileton<CTavrelControl>::instance();
+        s_control = tavreltest::checkModels(CMultileton<CTavrelControl>::instance());
         s_control->startApp(nullptr);
     }
     static void TearDownTestSuite() { delete s_root; }

@@ -13,6 +13,7 @@
 #include "controller/TavrelControl.h"
 #include "ControllerTest.h"
 #include "display/TavrelImage.h"
+#include "navigation/CrossView.h"
 #include "navigation/NaviCallbacks.h"
 #include "NifSim.h"
 #include "TestSupport.h"
@@ -287,7 +288,7 @@ TEST_F(LanesTest, JunctionProgressRunsFromZeroToTwoHundredFiftySix)
         {1, INT_MAX, INT_MIN},     // far below the int range
     };
     for (const Case &c : cases)
-        EXPECT_EQ(CTavrelControl::crossViewProgress(c.iTolDist, c.iRestDist), c.iProgress)
+        EXPECT_EQ(tavrel::crossViewProgress(c.iTolDist, c.iRestDist), c.iProgress)
             << c.iTolDist << " / " << c.iRestDist;
 }
 
@@ -407,8 +408,8 @@ TEST_F(LanesTest, JunctionImageShorterThanAFullPictureIsPaddedWithZeros)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         // A full picture of another colour first: nothing of it may show through.
-        ctl->updateCrossView(true, QByteArray(CTavrelImage::BufferSize, 'o'), QString(), 0, 0);
-        ctl->updateCrossView(true, QByteArray(c.iSize, 's'), QString(), 0, 0);
+        tavrel::updateCrossView(true, QByteArray(CTavrelImage::BufferSize, 'o'), QString(), 0, 0);
+        tavrel::updateCrossView(true, QByteArray(c.iSize, 's'), QString(), 0, 0);
         ASSERT_NE(pcImageBuffer, nullptr);
         const int iKept = std::min(c.iSize, CTavrelImage::BufferSize);
         EXPECT_EQ(std::count(pcImageBuffer, pcImageBuffer + iKept, 's'), iKept);

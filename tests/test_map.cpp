@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "controller/TavrelControl.h"
+#include "ControllerTest.h"
 #include "core/FixedText.h"
 #include "navigation/ALLib_Tavrel.h"
 #include "navigation/NaviCallbacks.h"
@@ -23,7 +24,8 @@ namespace {
 CTavrelControl *controller()
 {
     static tavreltest::TempRoot root;
-    return CMultileton<CTavrelControl>::instance();
+    static CTavrelControl *const control = tavreltest::checkModels(CMultileton<CTavrelControl>::instance());
+    return control;
 }
 
 std::string saved(int level, int mode)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "controller/TavrelControl.h"
+#include "ControllerTest.h"
 #include "core/FixedText.h"
 #include "hmi/ListModel.h"
 #include "navigation/ALLib_Tavrel.h"
@@ -23,7 +24,8 @@ namespace {
 CTavrelControl *controller()
 {
     static tavreltest::TempRoot root;
-    return CMultileton<CTavrelControl>::instance();
+    static CTavrelControl *const control = tavreltest::checkModels(CMultileton<CTavrelControl>::instance());
+    return control;
 }
 
 // Every row of a model as its cells joined by "|".

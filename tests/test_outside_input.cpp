@@ -19,6 +19,7 @@
 #include "InteractionSim.h"
 #include "NIF.h"
 #include "NifSim.h"
+#include "session/HostMessageState.h"
 #include "TestSupport.h"
 
 namespace {

@@ -8,6 +8,8 @@
 
 #include "controller/PromptMessages.h"
 #include "controller/TavrelControl.h"
+#include "ControllerTest.h"
+#include "navigation/DistanceTexts.h"
 #include "TestSupport.h"
 
 namespace {
@@ -15,7 +17,8 @@ namespace {
 CTavrelControl *controller()
 {
     static tavreltest::TempRoot root;
-    return CMultileton<CTavrelControl>::instance();
+    static CTavrelControl *const control = tavreltest::checkModels(CMultileton<CTavrelControl>::instance());
+    return control;
 }
 
 TEST(PromptMessages, LookupByIdWithNeutralAnswersForUnknownIds)
@@ -97,8 +100,8 @@ TEST(DisplayFormatting, DistanceTextWithUnit)
     CTavrelControl *c = controller();
     for (const Case &tc : cases) {
         SCOPED_TRACE(tc.distance);
-        uchar number[CTavrelControl::kDistanceTextSize];
-        uchar unit[CTavrelControl::kDistanceTextSize];
+        uchar number[tavrel::kDistanceTextSize];
+        uchar unit[tavrel::kDistanceTextSize];
         std::memset(number, 'x', sizeof number);
         std::memset(unit, 'x', sizeof unit);
         c->QML_converDistanceToString(tc.distance, number, unit);
@@ -112,11 +115,11 @@ TEST(DisplayFormatting, DistanceTextWithUnit)
 TEST(DisplayFormatting, DistanceTextNullBuffers)
 {
     CTavrelControl *c = controller();
-    uchar unit[CTavrelControl::kDistanceTextSize] = {'x', 0};
+    uchar unit[tavrel::kDistanceTextSize] = {'x', 0};
     c->QML_converDistanceToString(1234, nullptr, unit);
     EXPECT_STREQ(reinterpret_cast<char *>(unit), "x");   // nothing written without a number buffer
 
-    uchar number[CTavrelControl::kDistanceTextSize] = {};
+    uchar number[tavrel::kDistanceTextSize] = {};
     c->QML_converDistanceToString(1234, number, nullptr);
     EXPECT_STREQ(reinterpret_cast<char *>(number), "1.2");
 }

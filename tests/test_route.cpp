@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "controller/TavrelControl.h"
+#include "ControllerTest.h"
 #include "HmiSim.h"
 #include "navigation/ALLib_Tavrel.h"
 #include "navigation/NaviCallbacks.h"
@@ -25,7 +26,8 @@ using tavreltest::setText;
 CTavrelControl *controller()
 {
     static tavreltest::TempRoot root;
-    return CMultileton<CTavrelControl>::instance();
+    static CTavrelControl *const control = tavreltest::checkModels(CMultileton<CTavrelControl>::instance());
+    return control;
 }
 
 // The stored places that QML_NIF_Cus_SetDestByPos reads, as the navigation library holds them.

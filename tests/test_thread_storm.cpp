@@ -23,6 +23,7 @@
 #include "InteractionSim.h"
 #include "NIF.h"
 #include "NifSim.h"
+#include "session/HostMessageState.h"
 #include "TestSupport.h"
 
 namespace {
@@ -32,6 +33,8 @@ using DestFn = void (*)(void *, tagNIF_Dest_t *);
 using RouteInfoFn = void (*)(void *, tagNIF_CusInfo_t *);
 using CrossViewFn = void (*)(void *, int *, tagNIF_CrossView_t *);
 using NameFn = void (*)(void *, char *);
+using FinishFn = void (*)(void *, int);
+using JsonFn = void (*)(void *, int, char *, int);
 
 constexpr int kServiceThreads = 4;
 constexpr int kCallbacksPerThread = 25000;
@@ -40,9 +43,25 @@ constexpr int kHostMessages = 4000;
 const std::string kWeatherDetail =
     R"({"result":"0","city":"沈阳","week":"星期一","temp":"18","forecast_count":2,)"
     R"("forecast":[{"date":"05-06","max":"21","min":"9"},{"date":"05-07","max":"20","min":"8"}]})";
+const std::string kMusicNoticeTexts[] = {
+    R"({"result":0,"position":30000})",
+    R"({"result":0,"message":"playing","index":1,"duration":245000})",
+    R"({"result":1,"message":"failed","index":0,"duration":0})",
+};
+const std::string kSongs =
+    R"({"result":0,"count":2,"songs":[{"title":"七里香","artist":"周杰伦","cover":"http://img/c1.jpg"},)"
+    R"({"title":"晴天","artist":"周杰伦","picture_large":"http://img/l2.jpg"}]})";
 const std::string kCitys =
     R"({"result":"0","count":2,"citys":[{"area":"辽宁","name":"沈阳","code":"CN101070101"},)"
     R"({"area":"北京","name":"北京","code":"CN101010100"}]})";
+const std::string kNewsPage =
+    R"({"result":"0","total_page":"2","channels":[{"key":"news_guonei","name":"国内"}],)"
+    R"("news":[{"title":"标题","images":[{"url":"http://img/pic/a.jpg"}],"pieces":[{"text":"新闻正文，新闻正文。"}]}]})";
+// Answers for whatever request is pending: each parses as any kind.
+const std::string *const kAnswers[] = {&kWeatherDetail, &kCitys, &kNewsPage, &kSongs};
+
+// Finish notices of reading aloud fired by all service threads.
+std::atomic<int> g_finishesFired{0};
 
 // What one service thread sends: a cycle of notifications with records of its own, and now and
 // then an answer to whatever request is pending. Returns the lane notifications it fired.
@@ -89,16 +108,26 @@ int serviceThread(int seed, const std::atomic<bool> &go)
         }
         case 4:
             nifsim::fire<NameFn>("NIF_Gid_PlugInCurrPosNameNotify", nullptr, name);
+            nifsim::fire<FinishFn>("NIF_NEWS_PlayFinishPlugIn", nullptr, i);
+            ++g_finishesFired;
             break;
         case 5:
             nifsim::fire<NameFn>("NIF_Map_PlugInPickUpNotify", nullptr, name);
             break;
+        case 6: {
+            // Music notices: a position, a song that plays, one that failed.
+            static const char *const kMusicNotices[] = {"NIF_Baidu_PositionPlugIn", "NIF_Baidu_OnPlaySuccessPlugIn",
+                                                        "NIF_Baidu_OnPlayFailPlugIn"};
+            std::string notice = kMusicNoticeTexts[gen() % 3];
+            nifsim::fire<JsonFn>(kMusicNotices[gen() % 3], nullptr, int(gen() % 50), &notice[0], int(notice.size()));
+            break;
+        }
         default: {
             // An answer to a pending request, if any: the controller's thread keeps making them.
             const std::vector<int> pending = nifsim::pendingRequests();
             if (!pending.empty()) {
                 const int id = pending[gen() % pending.size()];
-                nifsim::answer(id, gen() % 2 ? kWeatherDetail : kCitys);
+                nifsim::answer(id, *kAnswers[gen() % (sizeof kAnswers / sizeof *kAnswers)]);
             } else {
                 nifsim::fire<NameFn>("NIF_Gid_PlugInCurrPosNameNotify", nullptr, name);
             }
@@ -131,6 +160,7 @@ protected:
 TEST_F(ThreadStormTest, CallbacksFromManyThreadsAreAllHandedOverAndNothingRaces)
 {
     QSignalSpy laneSignals(s_control, &CTavrelControl::signal_UpdateLaneInfo);
+    QSignalSpy finishSignals(s_control, &CTavrelControl::signal_News_PlayFinished);
     std::atomic<bool> go{false};
     std::atomic<int> lanesFired{0};
     std::atomic<int> servicesDone{0};
@@ -162,10 +192,27 @@ TEST_F(ThreadStormTest, CallbacksFromManyThreadsAreAllHandedOverAndNothingRaces)
         if (round % 4 == 0) {
             s_control->QML_NIF_WEATHER_RequestWeather(0);
             s_control->QML_NIF_WEATHER_RequestWeatherCitys(QStringLiteral("沈"));
+            s_control->QML_NIF_NEWS_RequestNewsChannels();
+            s_control->QML_NIF_NEWS_RequestNewsDetail(0, 1);
+        }
+        for (const char *model : {"news_GetchannelListModel", "news_GetnewsTitleListModel", "GetNewsDetailModel"})
+            s_control->property(model);
+        s_control->QML_SET_NewsDataIndex(round % 2);
+        s_control->QML_GET_NEWS_NewsDataTitle();
+        s_control->QML_GetNewsLineCount(QStringLiteral("新闻"), 675);
+        if (round % 4 == 2) {
+            s_control->QML_NIF_Baidu_RequestSearchMusic(QStringLiteral("周"), round % 8 == 2 ? 1 : 2, 20);
+            s_control->QML_NIF_Baidu_Status();
+            s_control->QML_NIF_Baidu_RequestSongList();
+            s_control->QML_NIF_Baidu_PlayItem(round % 3, round % 3);
+            s_control->QML_NIF_Baidu_FastForword();
         }
         s_control->QML_updateWeatherDetail();
-        for (const char *model : {"news_GetCitysListModel", "news_GetWeathersListModel", "comListModel"})
+        for (const char *model : {"news_GetCitysListModel", "news_GetWeathersListModel", "comListModel",
+                                  "bdmSearchMusicListModel", "bdmPlayingMusicListModel", "bdmRequestSongListModel"})
             s_control->property(model);
+        s_control->QML_Baidu_GetPlayTime();
+        s_control->QML_Baidu_GetPlayInfo();
         for (int i = -1; i < 12; ++i)
             s_control->QML_getLaneSimpleIndex(i);
         s_control->QML_GetLaneShow();
@@ -185,6 +232,7 @@ TEST_F(ThreadStormTest, CallbacksFromManyThreadsAreAllHandedOverAndNothingRaces)
     // Every lane notification and every QML_GetLaneShow() reached QML once: none was lost.
     EXPECT_EQ(lanesFired.load(), kServiceThreads * kCallbacksPerThread / 8);
     EXPECT_EQ(laneSignals.count(), lanesFired.load() + laneShows);
+    EXPECT_EQ(finishSignals.count(), g_finishesFired.load());
     // Host messages arrive in order: the VIN is the last one sent.
     EXPECT_STREQ(acVINID, "LFINALVIN000001");
 }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "controller/TavrelControl.h"
+#include "ControllerTest.h"
 #include "core/FixedText.h"
 #include "navigation/ALLib_Tavrel.h"
 #include "NifSim.h"
@@ -25,7 +26,8 @@ namespace {
 CTavrelControl *controller()
 {
     static tavreltest::TempRoot root;
-    return CMultileton<CTavrelControl>::instance();
+    static CTavrelControl *const control = tavreltest::checkModels(CMultileton<CTavrelControl>::instance());
+    return control;
 }
 
 // The stand-in's script of NIF_Tmc_GetData: the route's segments and the count to report.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "controller/TavrelControl.h"
+#include "ControllerTest.h"
 #include "core/RequestIds.h"
 #include "hmi/ListModel.h"
 #include "NifSim.h"
@@ -93,7 +94,7 @@ protected:
     {
         if (!s_root) {
             s_root = new tavreltest::TempRoot;   // before the controller reads or writes files
-            s_ctrl = CMultileton<CTavrelControl>::instance();
+            s_ctrl = tavreltest::checkModels(CMultileton<CTavrelControl>::instance());
         }
     }
 

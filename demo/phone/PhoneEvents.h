@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -87,6 +88,9 @@ public:
     virtual QString dataPath(const QString &name) const = 0;
     // Hands a step to the head unit, on the thread the phone object lives on.
     virtual void toHost(const QJsonObject &step) = 0;
+    // Queues `work` for the phone's thread, `afterMs` from now: what a step sets going goes on
+    // by itself (a player's position moving on).
+    virtual void schedule(int afterMs, std::function<void()> work) = 0;
 
     // Calls the notification callback registered under `name` (the registration function, as
     // "NIF_Gid_PlugInLaneNotify") with its registration's context and `args`: callback(context,

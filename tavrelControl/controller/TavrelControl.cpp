@@ -22,9 +22,6 @@
 #include "radio/HimalayanLib_Tavrel.h"
 #include "weather/WeatherLib_Tavrel.h"
 
-void *loader_data = nullptr;
-void (*loader_callback)(void *, int) = nullptr;
-
 const char *const CTavrelControl::system_def_content = "[system]\nm_language = 1\n";
 
 static const char *const kLinkProcess = "app-Kesto-Link";

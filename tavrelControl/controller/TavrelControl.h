@@ -1,8 +1,10 @@
 // CTavrelControl: the one controller object through which QML reaches the whole system.
 //
-// The class holds the QML interface of every feature, grouped below by feature. The
-// implementation is split by feature as well: TavrelControl.cpp (construction, language, start),
-// and one TavrelControl<Feature>.cpp per feature with its QML methods and phone-link callbacks.
+// The class holds the QML interface of every feature, grouped below by feature, and the members
+// the designs place on the controller; nothing else. A feature's helpers, buffers and state live
+// in its room (file-local in its source file, or in its state struct). The implementation is
+// split by feature as well: TavrelControl.cpp (construction, language, start), and one
+// TavrelControl<Feature>.cpp per feature with its QML methods and phone-link callbacks.
 #pragma once
 
 #include <QObject>
@@ -23,17 +25,6 @@ class CTavrelImage2;
 class CScreenManager;
 struct _io_conf_inst_t;
 
-// Host messages: the last show type of message 51 and the VIN of message 73.
-extern int iLinkShowFlag;
-extern char acVINID[23];
-
-// Handles one message from the host; called on the host channel's client thread.
-int ClientProcessFunction(int iMsgId, void *pData, int iLen);
-
-// Set by CreateAppControl.
-extern void *loader_data;
-extern void (*loader_callback)(void *, int);
-
 class CTavrelControl : public CAppControl, public CMultileton<CTavrelControl>
 {
     Q_OBJECT
@@ -49,7 +40,8 @@ public:
     void doAction(int action) override;
     void startApp(void (*callback)(void *, int)) override;
 
-    // The display items kept by the controller.
+    // The display items kept by the controller, for the host to paint and for the features that
+    // show on them.
     CTavrelImage *imageViewer() const { return pImageViewer; }
     CTavrelImage2 *imageViewer2() const { return pImageViewer2; }
 
@@ -66,7 +58,6 @@ public:
     QString getEmptyString() { return QString(); }
     void reqChangeLanguage(int iLanguage);
     void changeLanguage(QString qsLanguage);
-    QTranslator *translator() { return &pTranslator; }
 signals:
     void signalLanguageChanged();
 
@@ -150,9 +141,6 @@ public:
     Q_INVOKABLE void QML_Save_Version();
     Q_INVOKABLE void startTavrelupgrade();
     Q_INVOKABLE void closeTavrelupgrade();
-    // The answer of a package check, handed over from its callback.
-    void upgradePkgChecked(bool bHasUpgradePkg, int iProdKind, const QString &upgradeVerNo, int iPkgSize,
-                           bool bIsLocal);
 signals:
     void signal_Ver_CheckUpgradePkgEnd(bool bHasUpgradePkg, int iProdKind, QString upgradeVerNo, int iPkgSize,
                                        bool bIsLocal);
@@ -291,12 +279,6 @@ public:
     Q_INVOKABLE bool QML_getLaneSimpleIndex(int index);
     Q_INVOKABLE bool QML_getLaneMoreRecmdIndex(int index);
     Q_INVOKABLE void QML_GetLaneShow();
-    // A junction view notification: hidden, or shown with the view's copied pixels and texts.
-    // The pixels are taken over as the shown buffer (padded with zeros to a full picture).
-    void updateCrossView(bool bShow, QByteArray &&qbaImage, const QString &qViewName, int iTolDist,
-                         int iRestDist);
-    // Progress of the approach to a junction, 0..256.
-    static int crossViewProgress(int iTolDist, int iRestDist);
 signals:
     void signal_UpdateLaneInfo(bool bHasLane, int iLaneCnt, int iLaneInfo1, int iLaneInfo2, int iLaneInfo3,
                                int iLaneInfo4, int iLaneInfo5, int iLaneInfo6, int iLaneInfo7, int iLaneInfo8,
@@ -307,15 +289,11 @@ signals:
     void signal_ShowCrossView();
     void signal_HideCrossView();
     void signal_EEyeAndWarningNotify(QString qImagePath);
-private:
-    // Pixels of the junction view shown by pImageViewer, owned here so that they stay valid
-    // while shown (the service's buffer is only valid during its callback). Each view brings
-    // its own buffer; pImageViewer is pointed at it as soon as it is kept.
-    QByteArray qbaCrossViewImage;
 
     // ==== navigation stores, search, history and marks ====
     // Reading a model property rebuilds the model from its store (the traffic bar excepted);
     // the notify signals are never emitted here: the end signals tell QML when to read.
+public:
     Q_PROPERTY(QObject *comListModel READ comListModel NOTIFY comListModelChanged)
     Q_PROPERTY(QObject *roadListModel READ roadListModel NOTIFY roadListModelChanged)
     Q_PROPERTY(QObject *srchardListModel READ srchardListModel NOTIFY srchardListModelChanged)
@@ -475,14 +453,11 @@ public:
     Q_INVOKABLE QString QML_getMessageString(uint uiMsgType);
     Q_INVOKABLE int QML_getMessageTime(uint uiMsgType);
     Q_INVOKABLE bool QML_getMessageTouchClearFlag(uint uiMsgType);
-    // Size of each buffer QML_converDistanceToString writes into.
-    static constexpr int kDistanceTextSize = 9;
-    // Writes the distance text and its unit as NUL-terminated ASCII into two buffers of
-    // kDistanceTextSize bytes: "0" "m" up to 0, metres up to 999, km with one decimal up to
-    // 9949, whole km (at most 9999) from there. Nothing is written to a null buffer.
+    // Writes the distance text and its unit as NUL-terminated ASCII into two buffers of 9 bytes
+    // (tavrel::kDistanceTextSize, navigation/DistanceTexts.h): "0" "m" up to 0, metres up to
+    // 999, km with one decimal up to 9949, whole km (at most 9999) from there. Nothing is
+    // written to a null buffer.
     void QML_converDistanceToString(qint32 iDistance, uchar *ucDistance, uchar *ucType);
-    // Number and unit texts of a distance in metres (QML_converDistanceToString as QStrings).
-    void distanceTexts(int iDistance, QString &qsNumber, QString &qsUnit);
     // A text longer than uiStrCount characters keeps its first uiStrCount - 1 and gets "....".
     Q_INVOKABLE QString QML_cutStringForDisplay(QString strSource, uint uiStrCount);
 
@@ -531,10 +506,248 @@ public:
     Q_INVOKABLE int QML_NIF_Tmc_SetAvoidSwitch(bool bflag);
 
     // ==== online radio ====
+    // Catalogue lists: some are rebuilt from the held answer when their property is read, the
+    // others change only through their QML_Set... method. Their notify signals are never
+    // emitted here: the screens emit them to make QML read the property again.
+    // Rebuilt when read: the on-demand, tag, province, city, station and rank lists.
+    Q_PROPERTY(QObject *xmOnDemandListModel READ xmOnDemandListModel NOTIFY signal_OnDemandListModelChanged)
+    Q_PROPERTY(QObject *xmCategoriesListModel READ xmCategoriesListModel NOTIFY signal_CategoriesListModelChanged)
+    Q_PROPERTY(QObject *xmTagListModel READ xmTagListModel NOTIFY signal_TagListModelChanged)
+    Q_PROPERTY(QObject *xmAlbumsListModel READ xmAlbumsListModel NOTIFY signal_AlbumsListModelChanged)
+    Q_PROPERTY(QObject *xmAlbumsBrowseListModel READ xmAlbumsBrowseListModel NOTIFY signal_AlbumsBrowseListModelChanged)
+    Q_PROPERTY(QObject *xmLiveProvinceListModel READ xmLiveProvinceListModel NOTIFY signal_LiveProvinceListModelChanged)
+    Q_PROPERTY(QObject *xmLiveCityListModel READ xmLiveCityListModel NOTIFY signal_LiveCityListModelChanged)
+    Q_PROPERTY(QObject *xmLiveRadioOfCityListModel READ xmLiveRadioOfCityListModel NOTIFY signal_LiveRadioOfCityListModelChanged)
+    Q_PROPERTY(QObject *xmRankListModel READ xmRankListModel NOTIFY signal_RankListModelChanged)
+    Q_PROPERTY(QObject *xmRankAlbumListModel READ xmRankAlbumListModel NOTIFY signal_RankAlbumListModelChanged)
+public:
+    // Catalogue requests: each takes a request identifier and returns the service's result.
+    Q_INVOKABLE int qml_XM_RefreshDemandList();
+    Q_INVOKABLE int QML_NIF_XM_RequestCategoriesList();
+    Q_INVOKABLE int QML_NIF_XM_RequestTagList(QString iCategoriesId);
+    Q_INVOKABLE int QML_NIF_XM_RequestAlbumsList(QString iCategoriesId, QString tagName, int page, int count);
+    // Page 1 first sets the album id (QML_getAlbumid) to 0.
+    Q_INVOKABLE int QML_NIF_XM_RequestAlbumsBrowseList(QString albumId, int page, int count);
+    Q_INVOKABLE int QML_NIF_XM_RequestRankList();
+    // Albums of rank `index` of the held rank list; bRemoveList: the next rank-album build
+    // replaces the list instead of extending it. Without a held rank list, or with an index
+    // outside it, nothing is sent and -1 is returned.
+    Q_INVOKABLE int QML_NIF_XM_GetRankAlbum(int index, int page, int count, bool bRemoveList);
+    Q_INVOKABLE int QML_NIF_XM_RequestLiveProvince();
+    Q_INVOKABLE int QML_NIF_XM_RequestLiveCity(int provinceCode);
+    Q_INVOKABLE int QML_NIF_XM_RequestLiveRadioOfCity(int cityCode, int page, int count);
+    // Totals of the last answers, the page of the held album-browse answer (1 without one).
+    Q_INVOKABLE int QML_GetAlbumsListtotalnum();
+    Q_INVOKABLE int QML_GetAlbumsBrowseListtotalnum();
+    Q_INVOKABLE int QML_GetRankAlbumsListtotalnum();
+    Q_INVOKABLE int QML_GetAlbumCurrentPage();
+    Q_INVOKABLE int QML_getAlbumid();
+    // Values the screens store and read back; no request reads them.
+    Q_INVOKABLE void QML_NIF_XM_SetCategoriesId(int iCateriesId);
+    Q_INVOKABLE int QML_NIF_XM_GetCategoriesId();
+    Q_INVOKABLE void QML_NIF_XM_SetAlbumsId(int iAlbumsId);
+    Q_INVOKABLE int QML_NIF_XM_GetAlbumsId();
+    Q_INVOKABLE void QML_SetCityName(QString qCityName);
+    Q_INVOKABLE QString QML_GetCityName();
+    Q_INVOKABLE void QML_SetCityCode(int iCityCodeN);
+    Q_INVOKABLE int QML_GetCityCode();
+    Q_INVOKABLE void QML_SetProvinceCode(int iProvinceCodeN);
+    Q_INVOKABLE int QML_GetProvinceCode();
+    Q_INVOKABLE void QML_NIF_XM_SetIsNeedShowLoading(bool iShowType);
+    Q_INVOKABLE bool QML_NIF_XM_GetIsNeedShowLoading();
+    // Builders of the lists that change only here.
+    Q_INVOKABLE void QML_SetCategoriesListModel();
+    Q_INVOKABLE void QML_SetAlbumsList();
+    Q_INVOKABLE void QML_SetAlbumsBrowseList();
+    Q_INVOKABLE void QML_SetRankAlbumListModel();
+    // The live-station list: its rows, and emptying it.
+    Q_INVOKABLE int QML_GetRadiocount();
+    Q_INVOKABLE void QML_RemoveRadioChannel();
+    // One cover download per entry of the held answer (QML_NIF_NET_GetImage).
+    Q_INVOKABLE void QML_NIF_XM_RequestCategoriesIcon();
+    Q_INVOKABLE void QML_NIF_XM_RequestAlbumsIcon();
+    Q_INVOKABLE void QML_NIF_XM_RequestAlbumsBrowseIcon();
+    Q_INVOKABLE void QML_NIF_XM_RequestLiveRadioOfCityIcon();
+    Q_INVOKABLE void QML_NIF_XM_RequestRankAlbumIcon();
+signals:
+    void signal_OnDemandListEnd();
+    void signal_CategoriesListEnd(int iRslt, int data_cnt);
+    void signal_TagListEnd(int iRslt, int data_cnt, QString qfirstTagName);
+    void signal_AlbumsListEnd(int iRslt, int data_cnt);
+    void signal_AlbumsBrowseListEnd(int iRslt, int data_cnt);
+    void signal_LiveProvinceListEnd(int iRslt, int data_cnt);
+    void signal_LiveCityListEnd(int iRslt, int data_cnt);
+    void signal_LiveRadioOfCityListEnd(int iRslt, int data_cnt);
+    void signal_RankListEnd(int iRslt);
+    void signal_RankAlbumListEnd(int iRslt);
+    void signal_RankAlbumListEndNoResult();
+    // Declared for the screens; never emitted here.
+    void signal_CategoriesListEndNoResult();
+    void signal_TagListEndNoResult();
+    void signal_AlbumsListEndNoResult();
+    void signal_AlbumsBrowseListEndNoResult();
+    void signal_RankListEndNoResult();
+    void signal_OnDemandListModelChanged();
+    void signal_CategoriesListModelChanged();
+    void signal_TagListModelChanged();
+    void signal_AlbumsListModelChanged();
+    void signal_AlbumsBrowseListModelChanged();
+    void signal_LiveProvinceListModelChanged();
+    void signal_LiveCityListModelChanged();
+    void signal_LiveRadioOfCityListModelChanged();
+    void signal_RankListModelChanged();
+    void signal_RankAlbumListModelChanged();
+public:
+    QObject *xmOnDemandListModel();
+    QObject *xmCategoriesListModel();
+    QObject *xmTagListModel();
+    QObject *xmAlbumsListModel();
+    QObject *xmAlbumsBrowseListModel();
+    QObject *xmLiveProvinceListModel();
+    QObject *xmLiveCityListModel();
+    QObject *xmLiveRadioOfCityListModel();
+    QObject *xmRankListModel();
+    QObject *xmRankAlbumListModel();
 
     // ==== online music ====
+    Q_PROPERTY(QObject *bdmSearchKeywordListModel READ getSearchKeywordListModel
+                   NOTIFY signal_Baidu_SearchKeywordListModelChanged)
+    Q_PROPERTY(QObject *bdmSearchMusicListModel READ getSearchMusicListModel
+                   NOTIFY signal_Baidu_SearchMusicListModelChanged)
+    Q_PROPERTY(QObject *bdmPlayingMusicListModel READ getPlayingMusicListModel
+                   NOTIFY signal_Baidu_PlayingMusicListModelChanged)
+    Q_PROPERTY(QObject *bdmRequestSongListModel READ getRequestSongListModel
+                   NOTIFY signal_Baidu_RequestSongListModelChanged)
+signals:
+    void signal_Baidu_SearchMusicEnd();
+    void signal_Baidu_SearchMusicEndNoResult();
+    void signal_Baidu_PlayItemSuccess(QString title, QString artist, QString duration);
+    void signal_Baidu_PlayItemFailed();
+    void signal_Baidu_PlayProgressInfoEnd(QString playtime, double percentage);
+    void signal_Baidu_RequestSongListEnd();
+    void signal_MusicStatusInfoEnd(int status);
+    void signal_MusicStatusNoResult();
+    // Declared for QML, never emitted.
+    void signal_MusicPlayItemNoResult();
+    void signal_MusicPlayItemInfoEnd();
+    void signal_MusicPositionNoResult();
+    void signal_MusicPositionInfoEnd();
+    // Declared for QML, never emitted: the model objects never change.
+    void signal_Baidu_SearchKeywordListModelChanged();
+    void signal_Baidu_SearchMusicListModelChanged();
+    void signal_Baidu_PlayingMusicListModelChanged();
+    void signal_Baidu_RequestSongListModelChanged();
+public:
+    // Search, in pages; the answer ends in signal_Baidu_SearchMusicEnd or ...EndNoResult.
+    Q_INVOKABLE int QML_NIF_Baidu_RequestSearchMusic(QString keyword, int page, int count);
+    Q_INVOKABLE int QML_NIF_Baidu_RequestSearchMusicPage(int page);
+    Q_INVOKABLE void QML_ReSearchMusicListModel();
+    // Keyword history.
+    Q_INVOKABLE void QML_NIF_Baidu_AddSearchKeyword(QString keyword);
+    Q_INVOKABLE void QML_NIF_Baidu_DeleteSearchKeyword(QString keyword);
+    Q_INVOKABLE void QML_NIF_Baidu_LoadSearchKeywordList();
+    Q_INVOKABLE void QML_NIF_Baidu_ClearSearchKeywordList();
+    Q_INVOKABLE int QML_NIF_Baidu_GetSearchKeywordListSize();
+    // Playback on the phone: the outcome of a play arrives as a notice.
+    Q_INVOKABLE int QML_NIF_Baidu_PlayItem(int iPlayIndex, int type);
+    Q_INVOKABLE int QML_NIF_Baidu_StopMusic();
+    Q_INVOKABLE int QML_NIF_Baidu_PausePlay();
+    Q_INVOKABLE int QML_NIF_Baidu_ResumePlay();
+    Q_INVOKABLE int QML_NIF_Baidu_PlayNextImp();
+    Q_INVOKABLE int QML_NIF_Baidu_PlayPreviousImp();
+    Q_INVOKABLE int QML_NIF_Baidu_Seek(int iProgress);
+    // 15 s forward or back from the last reported position: the seek's result, or 0 when
+    // nothing is sent.
+    Q_INVOKABLE int QML_NIF_Baidu_FastForword();
+    Q_INVOKABLE int QML_NIF_Baidu_FastBackword();
+    Q_INVOKABLE int QML_NIF_Baidu_Status();
+    Q_INVOKABLE int QML_NIF_Baidu_GetPlayerStates();
+    Q_INVOKABLE int QML_NIF_Baidu_Position();
+    Q_INVOKABLE int QML_NIF_Baidu_ResetPlay();
+    Q_INVOKABLE int QML_NIF_Baidu_GetCurrentPosition();
+    Q_INVOKABLE int QML_NIF_Baidu_RequestSongList();
+    // Pictures: the recommended songs' covers, the picture of the song playing.
+    Q_INVOKABLE int QML_Baidu_RequestSongListIcon();
+    Q_INVOKABLE void QML_Baidu_RequestPlayIcon();
+    // The song playing.
+    Q_INVOKABLE void QML_Baidu_GetPlayInfo();
+    Q_INVOKABLE int QML_Baidu_GetCurIndex();
+    Q_INVOKABLE QString QML_Baidu_GetPlayTime();
+    Q_INVOKABLE double QML_Baidu_GetPercentage();
+    // Values QML stores and reads back.
+    Q_INVOKABLE void QML_Baidu_SetPlayBtnStates(bool isPlay);
+    Q_INVOKABLE int QML_Baidu_GetPlayBtnStates();
+    Q_INVOKABLE void QML_Baidu_SetIsPlay(bool play);
+    Q_INVOKABLE bool QML_Baidu_GetIsPlay();
+    Q_INVOKABLE bool QML_Baidu_GetSongPauseFlag();
+    Q_INVOKABLE void QML_Baidu_SetTitle(QString title);
+    Q_INVOKABLE QString QML_Baidu_GetTitle();
+    Q_INVOKABLE void QML_Baidu_SetTagId(QString tagid);
+    Q_INVOKABLE QString QML_Baidu_GetTagId();
+    Q_INVOKABLE void QML_Baidu_SetListId(QString listid);
+    Q_INVOKABLE QString QML_Baidu_GetListId();
+    Q_INVOKABLE void QML_Baidu_SetBillId(QString billid);
+    Q_INVOKABLE QString QML_Baidu_GetBillId();
+    QObject *getSearchKeywordListModel();
+    QObject *getSearchMusicListModel();
+    QObject *getPlayingMusicListModel();
+    QObject *getRequestSongListModel();
 
     // ==== news ====
+    // Reading a model property builds it: the channels and a page of titles from the answer held
+    // (released once read), the detail from the selected item. The notify signals are never
+    // emitted here.
+    Q_PROPERTY(QObject *news_GetchannelListModel READ GetchannelListModel NOTIFY signal_GetchannelListModelChanged)
+    Q_PROPERTY(QObject *news_GetnewsTitleListModel READ GetnewTitleListModel NOTIFY signal_GetnewsTitleListModelChanged)
+    Q_PROPERTY(QObject *GetNewsDetailModel READ GetNewsDetailModel NOTIFY signal_GetNewsDetailModelChanged)
+signals:
+    void signal_GetChannelsDataEnd();
+    void signal_GetChannelsDataNoRes();
+    void signal_GetNewsTitleDataEnd();
+    void signal_GetNewsTitleDataNoRes();
+    void signal_GetNewsDataPageNoRes();
+    void signal_News_PlayFinished();
+    // Declared for QML, never emitted.
+    void signal_NewDataAllListModelChanged();
+    void signal_GetNewsImagefirEnd();
+    void signal_GetchannelListModelChanged();
+    void signal_GetnewsTitleListModelChanged();
+    void signal_GetNewsDetailModelChanged();
+public:
+    Q_INVOKABLE int QML_NIF_NEWS_RequestNewsChannels();
+    // Page pageNum of channel row iIndex, which becomes the selected channel. Whether the page
+    // replaces or follows the titles held is the page last set (QML_SET_NEWS_Page or
+    // QML_NIF_NEWS_RequestNewsDetailPage).
+    Q_INVOKABLE int QML_NIF_NEWS_RequestNewsDetail(int iIndex, int pageNum);
+    // Another page of the selected channel; beyond the reported total it is still requested,
+    // after signal_GetNewsDataPageNoRes().
+    Q_INVOKABLE int QML_NIF_NEWS_RequestNewsDetailPage(int pageNum);
+    Q_INVOKABLE void QML_SET_NEWS_Page(int pageNum);
+    Q_INVOKABLE void QML_SET_NewsDataIndex(int iIndex);
+    // The selected channel's name and the selected item's texts; "" (0) without such a row.
+    Q_INVOKABLE QString QML_GET_NEWS_NewsClass();
+    Q_INVOKABLE QString QML_GET_NEWS_NewsDataTitle();
+    Q_INVOKABLE QString QML_GET_NEWS_NewsDatasource();
+    Q_INVOKABLE QString QML_GET_NEWS_NewsDataTime();
+    Q_INVOKABLE int QML_GET_ImgCnt();
+    // Downloads the pictures of the selected item (signal_ImageSaveFinished for each).
+    Q_INVOKABLE void QML_GetNewsImage();
+    Q_INVOKABLE int QML_GetNewsTitlecount();
+    Q_INVOKABLE int QML_GetNewsChannelcount();
+    Q_INVOKABLE void QML_RemoveNewsTitle();
+    Q_INVOKABLE void QML_RemoveNewsChannel();
+    Q_INVOKABLE int QML_GetNewsClassIndex();
+    // Reading aloud on the phone: the text of the detail built last.
+    Q_INVOKABLE int QML_NIF_NEWS_PlayVoice();
+    Q_INVOKABLE int QML_NIF_NEWS_PauseVoice();
+    Q_INVOKABLE int QML_NIF_NEWS_ResumeVoice();
+    Q_INVOKABLE int QML_NIF_NEWS_StopVoice();
+    // Lines `line` takes in a box `width` pixels wide in the news font: its width over the box's,
+    // rounded to the nearest whole number (a half up), plus one; 1 for a width of 0 or less.
+    Q_INVOKABLE int QML_GetNewsLineCount(QString line, int width);
+    QObject *GetchannelListModel();
+    QObject *GetnewTitleListModel();
+    QObject *GetNewsDetailModel();
 
     // ==== weather ====
     Q_PROPERTY(QObject *news_GetHotCitysListModel READ GetHotCitysListModel NOTIFY signal_GetHotCitysListModelChanged)
@@ -593,12 +806,14 @@ signals:
     void signal_GetHotCitysListModelChanged();
     void signal_GetCitysListModelChanged();
     void signal_GetWeathersListModelChanged();
-private:
-    void addWeatherCity(CListModel *source, int index);
 
 private:
     CTavrelControl();
     void ssplink_start_OK();
+
+    // The package check's notification keeps the reported version in qsUpgradeVerNo.
+    friend void NIF_Ver_CheckUpgradePkgCB(void *context, int bHasUpgradePkg, int iProdKind, char *upgradeVerNo,
+                                          unsigned int iPkgSize, int bIsLocal);
 
     static const char *const system_def_content;
 

@@ -2,7 +2,9 @@
 // expects them; registerCallBack() walks the table once per start.
 #include "controller/TavrelControl.h"
 
+#include "music/MusicCallbacks.h"
 #include "navigation/NaviCallbacks.h"
+#include "news/NewsCallbacks.h"
 #include "session/SessionCallbacks.h"
 
 namespace {
@@ -71,8 +73,12 @@ const Registration kRegistrations[] = {
     NOTIFY(NIF_Ver_PlugInUpgradePkgDownloadFinishNotify, NIF_Ver_DownloadCompleteCB),
 
     // ---- news reading ----
+    NOTIFY(NIF_NEWS_PlayFinishPlugIn, NIF_NEWS_PlayFinishCB),
 
     // ---- music playback ----
+    NOTIFY(NIF_Baidu_PositionPlugIn, NIF_Baidu_ProcessPlugInDataCB),
+    NOTIFY(NIF_Baidu_OnPlaySuccessPlugIn, NIF_Baidu_PlayItemCB),
+    NOTIFY(NIF_Baidu_OnPlayFailPlugIn, NIF_Baidu_PlayItemCB),
 };
 
 #undef NOTIFY

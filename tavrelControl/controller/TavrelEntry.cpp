@@ -3,6 +3,10 @@
 
 #include "core/Export.h"
 
+// The host's loader callback and its data, kept from the last CreateAppControl. Not exported.
+void *loader_data = nullptr;
+void (*loader_callback)(void *, int) = nullptr;
+
 TAVREL_EXPORT void CreateAppControl(void *context, QString name, void (*callback)(void *, int), void *data)
 {
     CTavrelControl *control = CMultileton<CTavrelControl>::instance();

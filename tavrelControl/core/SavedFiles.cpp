@@ -12,8 +12,6 @@ namespace tavrel {
 
 namespace {
 
-const char *const kKeptFiles[] = {kSavedCityListFile, kSavedVersionFile};
-
 // QSaveFile writes into a scratch file named after the file with a dot and six random letters
 // or digits appended, then renames it over the file.
 void removeScratchFilesOf(const QString &path)
@@ -45,8 +43,8 @@ bool rewriteFile(const QString &path, const QByteArray &content)
 
 void removeRewriteLeftovers()
 {
-    for (const char *kept : kKeptFiles)
-        removeScratchFilesOf(systemPath(kept));
+    for (const StoredFile &stored : kStoredFiles)
+        removeScratchFilesOf(systemPath(stored.path));
 }
 
 } // namespace tavrel

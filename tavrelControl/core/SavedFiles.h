@@ -6,19 +6,17 @@
 #include <QByteArray>
 #include <QString>
 
-namespace tavrel {
+#include "core/StoredFiles.h"
 
-// The files kept with rewriteFile, as fixed head-unit paths (see systemPath()).
-inline constexpr const char kSavedCityListFile[] = "/var/cache/weatherCitySaveList";
-inline constexpr const char kSavedVersionFile[] = "/var/cache/version.ini";
+namespace tavrel {
 
 // Replaces the content of `path` with `content`. Returns false (and leaves the old file) when
 // the file cannot be written.
 bool rewriteFile(const QString &path, const QByteArray &content);
 
 // A process killed while it rewrites a file can leave its scratch file beside it: the file's
-// name, a dot and six letters or digits. Removes those of every kept file (plain files only,
-// nothing else in their folders); the library does so when it starts.
+// name, a dot and six letters or digits. Removes those of every stored file (kStoredFiles;
+// plain files only, nothing else in their folders); the library does so when it starts.
 void removeRewriteLeftovers();
 
 } // namespace tavrel

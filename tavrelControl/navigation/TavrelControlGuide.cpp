@@ -11,6 +11,7 @@
 
 #include "core/ControllerThread.h"
 #include "core/FixedText.h"
+#include "navigation/DistanceTexts.h"
 #include "navigation/NaviCallbacks.h"
 
 GuidanceState guidanceState;
@@ -84,8 +85,8 @@ void updateTourInfo(CTavrelControl *c)
         return;
     printf("---[tavrel]--2--NIF_Gid_UpdateTourInforCB---distance is %d.\n", stPoint.iDistFromCar);
 
-    c->distanceTexts(stPoint.iDistFromCar, qsDistFromCar, qsDistType);
-    c->distanceTexts(stPoint.iRestDist, qsRestDist, qsRestType);
+    tavrel::distanceTexts(stPoint.iDistFromCar, qsDistFromCar, qsDistType);
+    tavrel::distanceTexts(stPoint.iRestDist, qsRestDist, qsRestType);
     isPointKind = stPoint.iPointKind;
     isRestTime_h = stPoint.iRestTime_h;
     isRestTime_m = stPoint.iRestTime_m;
@@ -176,7 +177,7 @@ void CTavrelControl::QML_getGuideInfo(int iValue)
         const TourDataEntry &entry = astEntry[k];
         QString qDist;
         QString qDistType;
-        distanceTexts(distanceBetween(entry.iDist, iCarRunDist), qDist, qDistType);
+        tavrel::distanceTexts(distanceBetween(entry.iDist, iCarRunDist), qDist, qDistType);
         const QString qName = tavrel::fixedText(entry.acName);
         if (k == 0)
             emit signal_GetBigRouteInfo(got, entry.iPointKind, qName, qDist, qDistType);

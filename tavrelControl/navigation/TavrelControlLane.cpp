@@ -9,6 +9,8 @@
 #include "core/ControllerThread.h"
 #include "core/FixedText.h"
 #include "display/TavrelImage.h"
+#include "navigation/CrossView.h"
+#include "navigation/DistanceTexts.h"
 #include "navigation/NaviCallbacks.h"
 
 LaneState laneState;
@@ -26,6 +28,11 @@ const char *const kEEyeImages[] = {
     "../../images/Navi/TypeD_Location/Location_D-01/W52_Location_Security monitoring.png",
 };
 constexpr int kEEyeValues = int(sizeof kEEyeImages / sizeof kEEyeImages[0]);
+
+// Pixels of the junction view the first display item shows, owned here so that they stay valid
+// while shown (the service's buffer is only valid during its callback). Each view brings its
+// own buffer; the item is pointed at it as soon as it is kept.
+QByteArray qbaCrossViewImage;
 
 // The flag of lane `index` (lanes numbered from 1); false for a lane that is not held.
 bool laneFlagAt(const unsigned char (&flags)[kLanes], int index)
@@ -109,7 +116,7 @@ void NIF_Gid_UpdateCrossViewCB(void *, int *piShowFlag, tagNIF_CrossView_t *pstV
         iRestDist = pstView->iRestDist;
     }
     tavrel::onControllerThread([bShow, qbaImage = std::move(qbaImage), qViewName, iTolDist, iRestDist]() mutable {
-        tavrel::controller()->updateCrossView(bShow, std::move(qbaImage), qViewName, iTolDist, iRestDist);
+        tavrel::updateCrossView(bShow, std::move(qbaImage), qViewName, iTolDist, iRestDist);
     });
 }
 
@@ -133,16 +140,17 @@ bool CTavrelControl::QML_getLaneMoreRecmdIndex(int index) { return laneFlagAt(bL
 
 // ---- junction views ----
 
-void CTavrelControl::updateCrossView(bool bShow, QByteArray &&qbaImage, const QString &qViewName, int iTolDist,
-                                     int iRestDist)
+void tavrel::updateCrossView(bool bShow, QByteArray &&qbaImage, const QString &qViewName, int iTolDist,
+                             int iRestDist)
 {
+    CTavrelControl *c = controller();
     if (!bShow) {
         iCrossShowFlag = 0;
-        emit signal_HideCrossView();
+        emit c->signal_HideCrossView();
         return;
     }
     if (iCrossShowFlag == 0)
-        emit signal_ShowCrossView();
+        emit c->signal_ShowCrossView();
     iCrossShowFlag = 1;
 
     // The view's pixels become the shown buffer; they are held by this member alone, so data()
@@ -158,17 +166,17 @@ void CTavrelControl::updateCrossView(bool bShow, QByteArray &&qbaImage, const QS
             std::memset(qbaCrossViewImage.data() + iHeld, 0,
                         static_cast<std::size_t>(CTavrelImage::BufferSize - iHeld));
     }
-    pImageViewer->setImage(qbaCrossViewImage.data());
+    c->imageViewer()->setImage(qbaCrossViewImage.data());
 
     if (iTolDist == 0)
         return;
     QString qTolDist;
     QString qDistType;
     distanceTexts(iTolDist, qTolDist, qDistType);
-    emit signal_CrossViewSupdate(qViewName, qTolDist, qDistType, crossViewProgress(iTolDist, iRestDist));
+    emit c->signal_CrossViewSupdate(qViewName, qTolDist, qDistType, crossViewProgress(iTolDist, iRestDist));
 }
 
-int CTavrelControl::crossViewProgress(int iTolDist, int iRestDist)
+int tavrel::crossViewProgress(int iTolDist, int iRestDist)
 {
     if (iTolDist == 0)
         return 0;

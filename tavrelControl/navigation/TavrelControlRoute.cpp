@@ -10,6 +10,7 @@
 #include "core/FixedText.h"
 #include "hmi/ScreenManager.h"
 #include "navigation/ALLib_Tavrel.h"
+#include "navigation/DistanceTexts.h"
 #include "navigation/NaviCallbacks.h"
 
 RouteState routeState;
@@ -84,7 +85,7 @@ void routeTimeAndDistance(CTavrelControl *c, int iTolDist, int iTolTime_h, int i
 {
     QString qTolDist;
     QString qDistType;
-    c->distanceTexts(iTolDist, qTolDist, qDistType);
+    tavrel::distanceTexts(iTolDist, qTolDist, qDistType);
     emit c->signal_RouteTimeAndDistance(qTolDist, qDistType, iTolTime_h, iTolTime_m);
 }
 

@@ -7,6 +7,44 @@
 #include "controller/PromptMessages.h"
 #include "core/FixedText.h"
 #include "navigation/ALLib_Tavrel.h"
+#include "navigation/DistanceTexts.h"
+
+namespace {
+
+using tavrel::kDistanceTextSize;
+
+void writeDistanceText(qint32 iDistance, uchar *ucDistance, uchar *ucType)
+{
+    if (!ucDistance)
+        return;
+    char number[kDistanceTextSize] = {};
+    const char *unit = "m";
+    // Wide arithmetic: rounding up near the int range must not overflow.
+    long long d = iDistance;
+    if (d <= 0) {
+        std::snprintf(number, sizeof number, "0");
+    } else if (d <= 999) {
+        std::snprintf(number, sizeof number, "%lld", d);
+    } else if (d <= 9949) {
+        if (d % 100 > 49)
+            d += 100;   // nearest 100 m, halves up
+        std::snprintf(number, sizeof number, "%0.1f", static_cast<double>(d / 100) / 10);
+        unit = "km";
+    } else {
+        if (d % 1000 > 499)
+            d += 1000;   // nearest kilometre, halves up
+        long long km = d / 1000;
+        if (km > 9999)
+            km = 9999;
+        std::snprintf(number, sizeof number, "%d", static_cast<int>(km));
+        unit = "km";
+    }
+    std::snprintf(reinterpret_cast<char *>(ucDistance), kDistanceTextSize, "%s", number);
+    if (ucType)
+        std::snprintf(reinterpret_cast<char *>(ucType), kDistanceTextSize, "%s", unit);
+}
+
+} // namespace
 
 // ---- navigation stores and models ----
 
@@ -46,33 +84,7 @@ bool CTavrelControl::QML_getMessageTouchClearFlag(uint uiMsgType)
 
 void CTavrelControl::QML_converDistanceToString(qint32 iDistance, uchar *ucDistance, uchar *ucType)
 {
-    if (!ucDistance)
-        return;
-    char number[kDistanceTextSize] = {};
-    const char *unit = "m";
-    // Wide arithmetic: rounding up near the int range must not overflow.
-    long long d = iDistance;
-    if (d <= 0) {
-        std::snprintf(number, sizeof number, "0");
-    } else if (d <= 999) {
-        std::snprintf(number, sizeof number, "%lld", d);
-    } else if (d <= 9949) {
-        if (d % 100 > 49)
-            d += 100;   // nearest 100 m, halves up
-        std::snprintf(number, sizeof number, "%0.1f", static_cast<double>(d / 100) / 10);
-        unit = "km";
-    } else {
-        if (d % 1000 > 499)
-            d += 1000;   // nearest kilometre, halves up
-        long long km = d / 1000;
-        if (km > 9999)
-            km = 9999;
-        std::snprintf(number, sizeof number, "%d", static_cast<int>(km));
-        unit = "km";
-    }
-    std::snprintf(reinterpret_cast<char *>(ucDistance), kDistanceTextSize, "%s", number);
-    if (ucType)
-        std::snprintf(reinterpret_cast<char *>(ucType), kDistanceTextSize, "%s", unit);
+    writeDistanceText(iDistance, ucDistance, ucType);
 }
 
 QString CTavrelControl::QML_cutStringForDisplay(QString strSource, uint uiStrCount)
@@ -86,11 +98,11 @@ QString CTavrelControl::QML_cutStringForDisplay(QString strSource, uint uiStrCou
     return strSource.left(keep) + QStringLiteral("....");
 }
 
-void CTavrelControl::distanceTexts(int iDistance, QString &qsNumber, QString &qsUnit)
+void tavrel::distanceTexts(int iDistance, QString &qsNumber, QString &qsUnit)
 {
     uchar acNumber[kDistanceTextSize] = {};
     uchar acUnit[kDistanceTextSize] = {};
-    QML_converDistanceToString(iDistance, acNumber, acUnit);
+    writeDistanceText(iDistance, acNumber, acUnit);
     qsNumber = tavrel::fixedText(acNumber);
     qsUnit = tavrel::fixedText(acUnit);
 }

@@ -14,10 +14,10 @@
 #include "hmi/Multileton.h"
 #include "hmi/SystemCtrl.h"
 #include "NIF.h"
+#include "session/HostMessageState.h"
 #include "XXXAndNaviIntercation.h"
 
-int iLinkShowFlag = 0;
-char acVINID[23] = {};
+HostMessageState hostMessageState;
 
 using namespace tavrel;
 
@@ -246,8 +246,10 @@ void tavrel::sendHostEmpty(int id)
     NAVI_SEND_MSG_TO_XXX(id, nullptr, 0);
 }
 
-// Runs on the host channel's client thread: copies the payload and hands the message to the
-// controller's thread.
+namespace {
+
+// The host channel's callback. Runs on the channel's client thread: copies the payload and
+// hands the message to the controller's thread.
 int ClientProcessFunction(int iMsgId, void *pData, int iLen)
 {
     std::printf("---------[Tavrel]--------Received message is %d.\n", iMsgId);
@@ -265,6 +267,8 @@ int ClientProcessFunction(int iMsgId, void *pData, int iLen)
     }
     return 0;
 }
+
+} // namespace
 
 void CTavrelControl::registeInteractionMsgAndCallBack()
 {

@@ -61,7 +61,9 @@ void NIF_Ver_CheckUpgradePkgCB(void *, int bHasUpgradePkg, int iProdKind, char *
 {
     const QString version = tavrel::fixedText(upgradeVerNo, NIF_VER_NO_SIZE);
     tavrel::onControllerThread([=] {
-        tavrel::controller()->upgradePkgChecked(bHasUpgradePkg != 0, iProdKind, version, int(iPkgSize), bIsLocal != 0);
+        CTavrelControl *c = tavrel::controller();
+        c->qsUpgradeVerNo = version;
+        emit c->signal_Ver_CheckUpgradePkgEnd(bHasUpgradePkg != 0, iProdKind, version, int(iPkgSize), bIsLocal != 0);
     });
 }
 
@@ -79,13 +81,6 @@ void NIF_Ver_DownloadCompleteCB(void *, int, char *, unsigned int)
 }
 
 // ---- controller ----
-
-void CTavrelControl::upgradePkgChecked(bool bHasUpgradePkg, int iProdKind, const QString &upgradeVerNo,
-                                       int iPkgSize, bool bIsLocal)
-{
-    qsUpgradeVerNo = upgradeVerNo;
-    emit signal_Ver_CheckUpgradePkgEnd(bHasUpgradePkg, iProdKind, upgradeVerNo, iPkgSize, bIsLocal);
-}
 
 QString CTavrelControl::GetLocalVersion()
 {

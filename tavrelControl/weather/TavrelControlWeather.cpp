@@ -215,15 +215,14 @@ QObject *CTavrelControl::GetWeathersListModel() { return pWeatherLib->GetWeather
 
 int CTavrelControl::QML_WeatherCity_count() { return pWeatherLib->countWeathersListModel(); }
 
-void CTavrelControl::QML_WeatherHotCity_save(int index) { addWeatherCity(pWeatherLib->getHotCitysList(), index); }
-void CTavrelControl::QML_WeatherCity_save(int index) { addWeatherCity(pWeatherLib->getCitysList(), index); }
+namespace {
 
 // Adds the city of row `index` of `source` to the saved list, unless the list is full or
 // already follows a city of that name (row 0, the phone's city, is not compared). A row outside
 // the source model adds nothing.
-void CTavrelControl::addWeatherCity(CListModel *source, int index)
+void addWeatherCity(CTavrelControl *c, WeatherLib_Tavrel *lib, CListModel *source, int index)
 {
-    const int n = pWeatherLib->countWeathersListModel();
+    const int n = lib->countWeathersListModel();
     if (n > WeatherLib_Tavrel::kMaxSavedCitys - 1)
         return;
     if (index < 0 || index >= source->rowCount())
@@ -231,13 +230,25 @@ void CTavrelControl::addWeatherCity(CListModel *source, int index)
     const QString name = tavrel::modelCell(source, index, 0);
     const QString code = tavrel::modelCell(source, index, 1);
     for (int row = 1; row < n; ++row) {
-        if (tavrel::modelCell(pWeatherLib->GetWeathersListModel(), row, 0) == name) {
-            emit signal_WeatherIsAbleToPage(false);
+        if (tavrel::modelCell(lib->GetWeathersListModel(), row, 0) == name) {
+            emit c->signal_WeatherIsAbleToPage(false);
             return;
         }
     }
-    pWeatherLib->saveWeathersListModel(name, code);
-    emit signal_WeatherIsAbleToPage(true);
+    lib->saveWeathersListModel(name, code);
+    emit c->signal_WeatherIsAbleToPage(true);
+}
+
+} // namespace
+
+void CTavrelControl::QML_WeatherHotCity_save(int index)
+{
+    addWeatherCity(this, pWeatherLib, pWeatherLib->getHotCitysList(), index);
+}
+
+void CTavrelControl::QML_WeatherCity_save(int index)
+{
+    addWeatherCity(this, pWeatherLib, pWeatherLib->getCitysList(), index);
 }
 
 void CTavrelControl::QML_WeatherCity_delete(int index)

@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import QtTest 1.15
 
-// The head unit started again on the folder the weather tests left: the saved cities are back.
+// The head unit started again on the folder the first run left: the saved cities are back, and
+// every stored file reads back as the first run left it.
 Item {
     id: root
     width: 1280
@@ -23,6 +24,17 @@ Item {
                 names.push(list.currentItem.children[0].text.replace("• ", ""))
             }
             compare(names, ["大连", "上海"])
+        }
+
+        function test_storedFileReadsBackAsTheFirstRunLeftIt_data() {
+            return storedFiles.paths().map(function (path) { return { tag: path, path: path } })
+        }
+        function test_storedFileReadsBackAsTheFirstRunLeftIt(data) {
+            var before = storedFiles.recorded(data.path)
+            verify(before.written !== undefined, "the first run recorded nothing for " + data.path)
+            if (!before.written)
+                skip("no test of the first run wrote " + data.path)
+            compare(storedFiles.readBack(data.path), before.shown)
         }
     }
 }

@@ -35,6 +35,8 @@ Item {
             tavrelControl.QML_NIF_Ver_GetUpgradePkg("2.5.0")
             tryCompare(state, "text", "Package ready to install", 3000)
             compare(unit.screen("link").progress, 1)
+            // The package's version is saved (the restart run reads it back).
+            tavrelControl.QML_Save_Version()
         }
 
         function test_pictureDownloadedIntoAFile() {
