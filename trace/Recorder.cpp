@@ -13,6 +13,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -185,10 +186,19 @@ void begin()
     auto *r = new Recorder;
     r->path = tracePath(g_traceWhere->c_str());
     // Written only where told and readable by its owner only: a trace holds what the driver
-    // searched for and where they drove. A link is not followed.
-    r->fd = ::open(r->path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (r->fd < 0 || ::fchmod(r->fd, 0600) != 0) {
-        std::fprintf(stderr, "[trace] cannot write %s (%s): not recording\n", r->path.c_str(), std::strerror(errno));
+    // searched for and where they drove. A link is not followed. The file is locked while this
+    // process writes it: a program the host starts, which inherits TAVREL_TRACE, finds it locked
+    // and records nothing rather than emptying the host's trace.
+    const char *failure = nullptr;
+    r->fd = ::open(r->path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (r->fd < 0)
+        failure = "cannot be opened";
+    else if (::flock(r->fd, LOCK_EX | LOCK_NB) != 0)
+        failure = errno == EWOULDBLOCK ? "is being written by another process" : "cannot be locked";
+    else if (::ftruncate(r->fd, 0) != 0 || ::fchmod(r->fd, 0600) != 0)
+        failure = "cannot be written";
+    if (failure) {
+        std::fprintf(stderr, "[trace] %s %s (%s): not recording\n", r->path.c_str(), failure, std::strerror(errno));
         if (r->fd >= 0)
             ::close(r->fd);
         delete r;

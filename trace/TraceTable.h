@@ -14,7 +14,8 @@
 //
 // Arguments are read by type (trace/FORMAT.md):
 //  - integers and floating point numbers: their value;
-//  - char * followed by an int: that many bytes of text (none when null or negative);
+//  - char * followed by an int: that many bytes of text (none when null or negative), unless
+//    the rules say that int counts something else (Rules::terminated);
 //    char * otherwise: a NUL-terminated text, read to its terminator and never beyond the
 //    row's text limit (kTextLimit unless the rules name one: the size of the service's field);
 //  - int *: the int it points to; a pointer to a record described in TraceRecords.h: the
@@ -51,12 +52,16 @@ struct Rules {
     // A record pointer between an int count and an int * is an array filled by the service: as
     // many entries as the int * says afterwards, at most the count asked for.
     bool range = false;
+    // Bit i set: parameter i (from 0) is a NUL-terminated text although an int follows it (an
+    // int that counts its characters, not its bytes).
+    std::uint32_t terminated = 0;
 };
 
 constexpr Rules kPlain{};
-constexpr Rules kPayload{0, true, false};
-constexpr Rules kRange{0, false, true};
-constexpr Rules textLimit(std::uint32_t bytes) { return Rules{bytes, false, false}; }
+constexpr Rules kPayload{0, true, false, 0};
+constexpr Rules kRange{0, false, true, 0};
+constexpr Rules textLimit(std::uint32_t bytes) { return Rules{bytes, false, false, 0}; }
+constexpr Rules terminatedText(int parameter) { return Rules{0, false, false, 1u << parameter}; }
 
 } // namespace tavrel::trace
 
@@ -213,7 +218,27 @@ constexpr Rules textLimit(std::uint32_t bytes) { return Rules{bytes, false, fals
     ROW(Call, Nif, NIF_Tmc_SetAvoidSwitch, int, (int), kPlain)
 
 #define TAVREL_TRACE_NEWS(ROW) \
+    ROW(Call, Nif, NIF_NEWS_GetNewsChannels, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_NEWS_RequestNews, int, (int, const char *, int, int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_NEWS_PlayVoice, int, (int, const char *, int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_NEWS_PauseVoice, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_NEWS_ResumeVoice, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_NEWS_StopVoice, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Notify, Nif, NIF_NEWS_PlayFinishPlugIn, int, (void *, NIF_NEWS_PlayFinishNotifyCB), kPlain) \
     ROW(Call, Nif, NIF_NEWS_GetImage, int, (int, const char *, int, void *, NIF_JsonCB), kPlain)
+
+// The tag name of NIF_XM_GetAlbumsList is followed by the count of its characters.
+#define TAVREL_TRACE_RADIO(ROW) \
+    ROW(Call, Nif, NIF_XM_GetCategoriesList, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_GetTagList, int, (int, const char *, int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_GetAlbumsList, int, \
+        (int, const char *, int, const char *, int, int, int, void *, NIF_JsonCB), terminatedText(3)) \
+    ROW(Call, Nif, NIF_XM_GetAlbumsBrowse, int, (int, const char *, int, int, int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_GetRankList, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_GetRankAlbum, int, (int, const char *, int, int, int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_GetLiveProvince, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_GetLiveCity, int, (int, int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_GetLiveRadioOfCity, int, (int, int, int, int, void *, NIF_JsonCB), kPlain)
 
 #define TAVREL_TRACE_WEATHER(ROW) \
     ROW(Call, Nif, NIF_WEATHER_CancelRequest, int, (int), kPlain) \
@@ -221,6 +246,22 @@ constexpr Rules textLimit(std::uint32_t bytes) { return Rules{bytes, false, fals
     ROW(Call, Nif, NIF_WEATHER_GetCurrentCity, int, (int, void *, NIF_JsonCB), kPlain) \
     ROW(Call, Nif, NIF_WEATHER_RequestSearchCitys, int, (int, const char *, int, void *, NIF_JsonCB), kPlain) \
     ROW(Call, Nif, NIF_WEATHER_RequestHotCitys, int, (int, void *, NIF_JsonCB), kPlain)
+
+#define TAVREL_TRACE_MUSIC(ROW) \
+    ROW(Call, Nif, NIF_Baidu_SearchMusicAsync, int, (int, const char *, int, int, int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_Baidu_Status, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_Baidu_RequestSongList, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_Baidu_PlayItem, int, (int, int, const char *, int, void *, NIF_JsonCB), \
+        textLimit(tavrel::trace::kJsonTextLimit)) \
+    ROW(Call, Nif, NIF_Baidu_StopMusic, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_Baidu_PausePlay, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_Baidu_ResumePlay, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_Baidu_PlayNextImp, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_Baidu_PlayPreviousImp, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_Baidu_Seek, int, (int, int, void *, NIF_JsonCB), kPlain) \
+    ROW(Notify, Nif, NIF_Baidu_PositionPlugIn, int, (void *, NIF_JsonCB), kPlain) \
+    ROW(Notify, Nif, NIF_Baidu_OnPlaySuccessPlugIn, int, (void *, NIF_JsonCB), kPlain) \
+    ROW(Notify, Nif, NIF_Baidu_OnPlayFailPlugIn, int, (void *, NIF_JsonCB), kPlain)
 
 #define TAVREL_TRACE_JSON_MESSAGES(ROW) \
     ROW(Call, Q51t, q51t_parse_json_msg, int, (const char *, void **, int), textLimit(tavrel::trace::kJsonTextLimit)) \
@@ -242,7 +283,9 @@ constexpr Rules textLimit(std::uint32_t bytes) { return Rules{bytes, false, fals
     TAVREL_TRACE_POI(ROW) \
     TAVREL_TRACE_TRAFFIC(ROW) \
     TAVREL_TRACE_NEWS(ROW) \
+    TAVREL_TRACE_RADIO(ROW) \
     TAVREL_TRACE_WEATHER(ROW) \
+    TAVREL_TRACE_MUSIC(ROW) \
     TAVREL_TRACE_JSON_MESSAGES(ROW) \
     TAVREL_TRACE_INTERACTION(ROW)
 

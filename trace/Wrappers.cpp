@@ -99,15 +99,15 @@ void putValue(EventPieces &e, const Rules &rules, const Tuple &values, Seen &see
     using T = std::tuple_element_t<I, Tuple>;
     const T &v = std::get<I>(values);
     if constexpr (isText<T>) {
+        std::uint32_t n;
+        if constexpr (typeAt<Tuple, I + 1, int>())
+            n = rules.terminated & (1u << I) ? std::uint32_t(v ? strnlen(v, textLimitOf(rules)) : 0)
+                                             : lengthOf(std::get<I + 1>(values));
+        else
+            n = std::uint32_t(v ? strnlen(v, textLimitOf(rules)) : 0);
         if (!v) {
             e.tag(Tag::Null);
-        } else if constexpr (typeAt<Tuple, I + 1, int>()) {
-            const std::uint32_t n = lengthOf(std::get<I + 1>(values));
-            e.tag(Tag::Text);
-            e.put(n);
-            e.refer(v, n);
         } else {
-            const std::uint32_t n = std::uint32_t(strnlen(v, textLimitOf(rules)));
             e.tag(Tag::Text);
             e.put(n);
             e.refer(v, n);

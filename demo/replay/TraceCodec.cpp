@@ -162,7 +162,7 @@ bool argumentOf(const TraceEvent &e, bool request, Arguments &a, QString &error)
         QByteArray text;
         if (!decodeBytes(v, text, error))
             return false;
-        a.texts.emplace_back(text.constData(), std::size_t(text.size()));
+        a.texts.push_back(textToTerminator(std::string(text.constData(), std::size_t(text.size()))));
     } else if constexpr (std::is_same_v<T, NIF_JsonCB>) {
         a.answered = v.isBool() && v.toBool();
     } else if constexpr (std::is_integral_v<T>) {
@@ -363,6 +363,11 @@ const std::vector<RowCodec> &codecs()
 }
 
 } // namespace
+
+std::string textToTerminator(const std::string &text)
+{
+    return text.substr(0, text.find('\0'));
+}
 
 const RowCodec &codecOf(int row)
 {

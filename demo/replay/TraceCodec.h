@@ -28,7 +28,8 @@ struct Outcome {
 };
 
 // The arguments of a request as the stand-in's call observer gives them (nifsim::CallInfo):
-// its texts and its integers, the request identifier not counted.
+// its texts (each up to its first NUL, as a service reads an id padded to its length) and its
+// integers, the request identifier not counted.
 struct Arguments {
     int reqID = -1;
     bool answered = false;   // it was given a callback: a request, not a command
@@ -50,6 +51,8 @@ struct RowCodec {
 };
 
 const RowCodec &codecOf(int row);
+// A text up to its first NUL, as two requests' texts are compared.
+std::string textToTerminator(const std::string &text);
 // The row of a function's name, or -1.
 int rowOf(const std::string &name);
 

@@ -41,7 +41,12 @@ Step stepAt(Kind kind, const replay::TraceEvent &e)
 
 bool sameArguments(const Arguments &recorded, const nifsim::CallInfo &call)
 {
-    return recorded.texts == call.texts && recorded.ints == call.ints;
+    if (recorded.ints != call.ints || recorded.texts.size() != call.texts.size())
+        return false;
+    for (std::size_t i = 0; i < call.texts.size(); ++i)
+        if (recorded.texts[i] != replay::textToTerminator(call.texts[i]))
+            return false;
+    return true;
 }
 
 } // namespace
