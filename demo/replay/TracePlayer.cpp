@@ -21,7 +21,7 @@ using tavrel::trace::Library;
 namespace {
 
 // What a report is about, so that each is said once per function.
-enum Said { NotRegistered, NotInTrace, MoreCalls, ArgumentsDiffer, CallNotMade };
+enum Said { NotRegistered, NotInTrace, ArgumentsDiffer, CallNotMade };
 
 QString nameOf(int row)
 {
@@ -199,16 +199,11 @@ bool TracePlayer::onCall(const nifsim::CallInfo &call)
     std::unique_lock<std::mutex> lock(m_mutex);
     const std::size_t made = std::size_t(++m_made[std::size_t(row)]);
     const std::vector<Outcome> &outcomes = m_outcomes[std::size_t(row)];
+    // A call beyond the trace's keeps the last recorded outcome (or, for a call the trace never
+    // saw, the stand-in's own); only a request the trace cannot answer is said.
     if (made < outcomes.size())
         script(row, made);
-    else if (outcomes.empty())
-        reportOnce(m_said, row, NotInTrace, QStringLiteral("%1: not in the trace; %2").arg(nameOf(row),
-                   codecOf(row).request ? QStringLiteral("left unanswered") : QStringLiteral("the stand-in's own answer")));
-    else if (made > outcomes.size())
-        reportOnce(m_said, row, MoreCalls,
-                   QStringLiteral("%1: called more often than the trace holds (%2 times); answered as its last "
-                                  "recorded call").arg(nameOf(row)).arg(outcomes.size()));
-    if (call.reqID >= 0 && codecOf(row).request && !outcomes.empty()) {
+    if (call.reqID >= 0 && codecOf(row).request) {
         const std::vector<int> pending = nifsim::pendingRequests();
         if (std::find(pending.begin(), pending.end(), call.reqID) != pending.end())
             matchRequest(call, row, lock);
@@ -243,8 +238,7 @@ void TracePlayer::matchRequest(const nifsim::CallInfo &call, int row, std::uniqu
     }
     if (!match) {
         reportOnce(m_said, row, NotInTrace,
-                   QStringLiteral("%1: request %2 is not in the trace (every recorded one was answered); left "
-                                  "unanswered").arg(nameOf(row)).arg(call.reqID));
+                   QStringLiteral("%1: request %2 is not in the trace; left unanswered").arg(nameOf(row)).arg(call.reqID));
         return;
     }
     match->matched = true;
