@@ -3,10 +3,11 @@
 // events in memory and writes them from a thread of its own. It also finds the platform's
 // real functions.
 //
-// The queue is two buffers of TAVREL_TRACE_QUEUE_KB KiB each (2048 unless set): callers copy
-// their events into the one being filled, under a lock held only for that copy; the writer
-// swaps the buffers every 20 ms (sooner once one is half full) and formats and writes the
-// other. An event that does not fit is dropped and counted, never waited for; the count is
+// The queue is two buffers of TAVREL_TRACE_QUEUE_KB KiB each (2048 unless set): a caller takes
+// room for its event in the one being filled, under a lock held only for that, and copies the
+// event there after letting go of it; the writer swaps the buffers every 20 ms (sooner once one
+// is half full), waits for the copies still going into the one it took, and formats and writes
+// it. An event that does not fit is dropped and counted, never waited for; the count is
 // written into the trace.
 #include "Recorder.h"
 
@@ -50,9 +51,10 @@ struct Recorder {
 
     std::mutex mutex;
     std::condition_variable wake;
-    std::unique_ptr<char[]> filling;
-    std::unique_ptr<char[]> writing;
-    std::size_t used = 0;
+    std::unique_ptr<char[]> buffers[2];
+    int filling = 0;                    // the buffer callers copy into
+    std::atomic<int> copying[2] = {};   // copies still going into each buffer
+    std::size_t used = 0;               // of the filling buffer
     std::uint64_t queued = 0;
     std::uint64_t dropped = 0;
     bool writerWaiting = false;
@@ -99,20 +101,26 @@ void writerLoop(Recorder &r)
         std::size_t n;
         std::uint64_t dropped;
         bool stopping;
+        int taken;
         {
             std::unique_lock<std::mutex> lock(r.mutex);
             r.writerWaiting = true;
             r.wake.wait_for(lock, kWriteEvery, [&] { return r.stop || r.used >= r.capacity / 2; });
             r.writerWaiting = false;
-            std::swap(r.filling, r.writing);
+            taken = r.filling;
+            r.filling = 1 - taken;
             n = r.used;
             r.used = 0;
             dropped = r.dropped;
             stopping = r.stop;
         }
+        // The callers that took room in it before the swap finish their copies.
+        while (r.copying[taken].load(std::memory_order_acquire) != 0)
+            std::this_thread::yield();
+        const char *events = r.buffers[taken].get();
         out.clear();
         for (std::size_t at = 0; at < n;) {
-            const std::size_t took = appendEventLine(out, r.writing.get() + at, n - at);
+            const std::size_t took = appendEventLine(out, events + at, n - at);
             if (took == 0)
                 break;
             at += took;
@@ -206,8 +214,9 @@ void begin()
         return;
     }
     r->capacity = queueKib() * 1024;
-    r->filling.reset(new char[r->capacity]);
-    r->writing.reset(new char[r->capacity]);
+    // Touched now, so that no caller ever waits for the kernel to give the queue its memory.
+    r->buffers[0].reset(new char[r->capacity]());
+    r->buffers[1].reset(new char[r->capacity]());
     writeAll(*r, headerLine(long(::getpid()), utcNow()));
     g_recorder = r;
     r->writer = std::thread(writerLoop, std::ref(*r));
@@ -280,17 +289,23 @@ void queue(EventPieces &event)
         return;
     const std::size_t n = event.total();
     bool wake = false;
+    char *room;
+    int buffer;
     {
         std::lock_guard<std::mutex> lock(r->mutex);
         if (!event.complete() || n > r->capacity - r->used) {
             ++r->dropped;
             return;
         }
-        event.copyTo(r->filling.get() + r->used);
+        buffer = r->filling;
+        room = r->buffers[buffer].get() + r->used;
         r->used += n;
         ++r->queued;
+        r->copying[buffer].fetch_add(1, std::memory_order_relaxed);
         wake = r->writerWaiting && r->used >= r->capacity / 2;
     }
+    event.copyTo(room);
+    r->copying[buffer].fetch_sub(1, std::memory_order_release);
     if (wake)
         r->wake.notify_one();
 }
