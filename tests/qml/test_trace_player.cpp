@@ -146,6 +146,60 @@ TEST(TraceRecords, RecordsOfA32BitHeadUnitAreLaidOutForThisBuild)
     EXPECT_EQ(view->iRestDist, 300);
 }
 
+// ---- reading a trace ----
+
+TEST(TraceFile, WhatCannotBeReadIsReportedWithItsLine)
+{
+    const QByteArray header = R"({"trace":"tavrel","version":1,"pointerBytes":4,"pid":1,"started":"x"})";
+    const QByteArray end = R"({"t":9.0,"end":true,"events":1,"dropped":0})";
+    const QByteArray good = R"({"t":0.5,"th":1,"dir":"out","fn":"NIF_Init","args":[],"ret":0})";
+    struct Case {
+        const char *what;
+        QByteArray content;
+        bool read;            // the trace can be played at all
+        const char *report;   // a line reported, or null for none
+        int events;
+    };
+    const Case cases[] = {
+        {"an empty file", "", false, "drive.jsonl: empty, not a trace", 0},
+        {"no header", good + "\n", false, "drive.jsonl: not a trace (its first line is no trace header)", 0},
+        {"a later version", R"({"trace":"tavrel","version":2,"pointerBytes":4})" "\n", false,
+         "drive.jsonl: a trace of version 2; this player reads version 1", 0},
+        {"no size of pointer", R"({"trace":"tavrel","version":1,"pointerBytes":2})" "\n", false,
+         "drive.jsonl: its header gives no pointer size of 4 or 8 bytes", 0},
+        {"a line that is no event", header + "\n{\"t\":1}\n" + good + "\n" + end + "\n", true,
+         "drive.jsonl:2: not an event (it lacks \"t\", \"dir\", \"fn\" or \"args\"), skipped", 1},
+        {"a direction of neither kind",
+         header + "\n" + QByteArray(R"({"t":1,"dir":"up","fn":"NIF_Init","args":[]})") + "\n" + end + "\n", true,
+         "drive.jsonl:2: not an event (it lacks \"t\", \"dir\", \"fn\" or \"args\"), skipped", 0},
+        {"a delivery of a call that delivers nothing",
+         header + "\n" + QByteArray(R"({"t":1,"dir":"in","fn":"NIF_Map_GetCurScale","args":[]})") + "\n" + end + "\n",
+         true, "drive.jsonl:2: NIF_Map_GetCurScale delivers nothing to the library, skipped", 0},
+        {"the end line before the last", header + "\n" + end + "\n" + good + "\n", true,
+         "drive.jsonl:2: the end line is not the last line", 1},
+        {"events dropped by the recorder", header + "\n" + R"({"t":3.5,"dropped":12})" "\n" + good + "\n" + end, true,
+         "drive.jsonl:2: the recorder dropped 12 events by here (its queue was full); the drive plays without them", 1},
+        {"a whole trace", header + "\n" + good + "\n" + end + "\n", true, nullptr, 1},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QStringLiteral("drive.jsonl"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.content);
+        file.close();
+        QStringList reports;
+        replay::TraceFile trace;
+        EXPECT_EQ(replay::readTrace(path, trace, [&](const QString &line) { reports << line; }), c.read);
+        if (c.report)
+            EXPECT_TRUE(reports.contains(QLatin1String(c.report))) << reports.join(QLatin1Char('\n')).toStdString();
+        else
+            EXPECT_TRUE(reports.isEmpty()) << reports.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(int(trace.events.size()), c.events);
+    }
+}
+
 // ---- the player ----
 
 struct Received {
@@ -311,6 +365,14 @@ TEST_F(TracePlayerTest, RequestsAreMatchedByTheirArgumentsAndAnsweredUnderThisRu
     std::this_thread::sleep_for(150ms);
     EXPECT_EQ(receivedLines().size(), 2u);
     EXPECT_EQ(player.problems(), 2);
+}
+
+TEST_F(TracePlayerTest, AnAnswerToARequestTheTraceDoesNotHoldIsReportedAndSkipped)
+{
+    TracePlayer &player = play({event(0.010, "in", "NIF_WEATHER_RequestWeather", {QJsonValue::Null, 41, "{}", 2})});
+    EXPECT_EQ(player.problems(), 1);
+    ASSERT_TRUE(tavreltest::waitUntil([&] { return player.isPlayed(); }));
+    EXPECT_EQ(player.problems(), 1);
 }
 
 TEST_F(TracePlayerTest, ADeliveryWaitsForTheCallItFollowed)
