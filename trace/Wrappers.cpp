@@ -25,24 +25,11 @@
 #include "Recorder.h"
 #include "TraceRecords.h"
 #include "TraceTable.h"
+#include "TraceTypes.h"
 
 namespace tavrel::trace {
 
 namespace {
-
-template <typename T>
-constexpr bool isText = std::is_same_v<T, char *> || std::is_same_v<T, const char *>;
-template <typename T>
-constexpr bool isFunction = std::is_pointer_v<T> && std::is_function_v<std::remove_pointer_t<T>>;
-
-template <typename Tuple, std::size_t I, typename T>
-constexpr bool typeAt()
-{
-    if constexpr (I < std::tuple_size_v<Tuple>)
-        return std::is_same_v<std::tuple_element_t<I, Tuple>, T>;
-    else
-        return false;
-}
 
 // What the values before one said, for the rules that look back.
 struct Seen {
@@ -137,7 +124,7 @@ void putValue(EventPieces &e, const Rules &rules, const Tuple &values, Seen &see
         }
     } else if constexpr (std::is_pointer_v<T>) {
         using R = std::remove_cv_t<std::remove_pointer_t<T>>;
-        if constexpr (I > 0 && typeAt<Tuple, I - 1, int>() && typeAt<Tuple, I + 1, int *>()) {
+        if constexpr (rangeAt<Tuple, I>()) {
             if (rules.range) {
                 // As many entries as the service says it wrote, never more than were asked for.
                 const int asked = std::get<I - 1>(values);
@@ -192,14 +179,6 @@ void record(int row, Direction direction, std::int64_t nanos, const std::tuple<A
 // Callbacks a request row can stand in for; a row given more answers through its callbacks
 // unrecorded (said once).
 constexpr int kAnswerSlots = 4;
-
-template <typename... A>
-constexpr int jsonCallbackIndex()
-{
-    int i = 0, found = -1;
-    ((std::is_same_v<A, NIF_JsonCB> && found < 0 ? (found = i) : 0, ++i), ...);
-    return found;
-}
 
 template <int R>
 struct Answers {
@@ -276,11 +255,33 @@ Ret unavailable()
         return Ret(-1);
 }
 
-template <int R, typename F>
-struct CallWrap;
+// The library's callbacks the service is given instead: for a request, the trampoline of its
+// row standing for its callback; for a registration, its row's trampoline, the callback kept
+// in the row's slot.
+template <Kind K, int R, typename... A>
+void replaceCallback(std::tuple<A...> &args)
+{
+    if constexpr (K == Kind::Call) {
+        constexpr int at = jsonCallbackIndex<A...>();
+        if constexpr (at >= 0) {
+            NIF_JsonCB &callback = std::get<at>(args);
+            if (callback)
+                callback = Answers<R>::trampoline(callback);
+        }
+    } else {
+        auto &callback = std::get<sizeof...(A) - 1>(args);
+        using Callback = std::remove_reference_t<decltype(callback)>;
+        Deliveries<R, Callback>::original.store(callback, std::memory_order_release);
+        if (callback)
+            callback = &Deliveries<R, Callback>::deliver;
+    }
+}
 
-template <int R, typename Ret, typename... A>
-struct CallWrap<R, Ret(A...)> {
+template <Kind K, int R, typename F>
+struct Wrap;
+
+template <Kind K, int R, typename Ret, typename... A>
+struct Wrap<K, R, Ret(A...)> {
     static Ret call(A... a)
     {
         const auto real = reinterpret_cast<Ret (*)(A...)>(realFunction(R));
@@ -290,12 +291,7 @@ struct CallWrap<R, Ret(A...)> {
             return real(a...);
         const std::int64_t start = nanosSinceStart();
         std::tuple<A...> forwarded(a...);
-        constexpr int callbackAt = jsonCallbackIndex<A...>();
-        if constexpr (callbackAt >= 0) {
-            NIF_JsonCB &callback = std::get<callbackAt>(forwarded);
-            if (callback)
-                callback = Answers<R>::trampoline(callback);
-        }
+        replaceCallback<K, R>(forwarded);
         if constexpr (std::is_void_v<Ret>) {
             std::apply(real, forwarded);
             record<void>(R, Direction::Out, start, std::tuple<A...>(a...), nullptr);
@@ -307,31 +303,6 @@ struct CallWrap<R, Ret(A...)> {
     }
 };
 
-template <int R, typename F>
-struct NotifyWrap;
-
-template <int R, typename Ret, typename... A>
-struct NotifyWrap<R, Ret(A...)> {
-    static Ret call(A... a)
-    {
-        const auto real = reinterpret_cast<Ret (*)(A...)>(realFunction(R));
-        if (!real)
-            return unavailable<Ret>();
-        if (!recording())
-            return real(a...);
-        const std::int64_t start = nanosSinceStart();
-        std::tuple<A...> forwarded(a...);
-        auto &callback = std::get<sizeof...(A) - 1>(forwarded);
-        using Callback = std::remove_reference_t<decltype(callback)>;
-        Deliveries<R, Callback>::original.store(callback, std::memory_order_release);
-        if (callback)
-            callback = &Deliveries<R, Callback>::deliver;
-        const Ret result = std::apply(real, forwarded);
-        record(R, Direction::Out, start, std::tuple<A...>(a...), &result);
-        return result;
-    }
-};
-
 } // namespace
 } // namespace tavrel::trace
 
@@ -340,7 +311,8 @@ struct NotifyWrap<R, Ret(A...)> {
 #define TAVREL_TRACE_DEFINE(kind, lib, name, ret, params, rules) \
     extern "C" __attribute__((visibility("default"))) ret name(TAVREL_TRACE_PARAMS params) \
     { \
-        return tavrel::trace::kind##Wrap<tavrel::trace::Row::name, decltype(name)>::call(TAVREL_TRACE_NAMES params); \
+        return tavrel::trace::Wrap<tavrel::trace::Kind::kind, tavrel::trace::Row::name, decltype(name)>::call( \
+            TAVREL_TRACE_NAMES params); \
     }
 
 TAVREL_TRACE_ROWS(TAVREL_TRACE_DEFINE)

@@ -10,6 +10,7 @@
 
 #include "TraceRecords.h"
 #include "TraceTable.h"
+#include "TraceTypes.h"
 
 namespace replay {
 
@@ -20,31 +21,6 @@ namespace {
 // The stand-in's scripted lists (NIF_Gid_GetTourData, NIF_Tmc_GetData) hold at most this many
 // entries; a recorded range beyond them is played cut.
 constexpr int kStandInListEntries = 64;
-
-template <typename T>
-constexpr bool isText = std::is_same_v<T, char *> || std::is_same_v<T, const char *>;
-template <typename T>
-constexpr bool isFunction = std::is_pointer_v<T> && std::is_function_v<std::remove_pointer_t<T>>;
-// A pointer to a record of TraceRecords.h.
-template <typename T>
-constexpr bool isRecordPointer = std::is_pointer_v<T> && !isText<T> && !isFunction<T> &&
-                                 !std::is_void_v<std::remove_pointer_t<T>> && !std::is_same_v<T, void **> &&
-                                 !std::is_same_v<T, int *>;
-
-template <typename Tuple, std::size_t I, typename T>
-constexpr bool typeAt()
-{
-    if constexpr (I < std::tuple_size_v<Tuple>)
-        return std::is_same_v<std::tuple_element_t<I, Tuple>, T>;
-    else
-        return false;
-}
-
-template <typename... A>
-constexpr bool takesJsonCallback()
-{
-    return (std::is_same_v<A, NIF_JsonCB> || ...);
-}
 
 // A base64 string of the trace (a record's bytes, its entries, a payload).
 bool base64(const QJsonValue &v, QByteArray &bytes, QString &error)
@@ -124,7 +100,7 @@ bool writtenBy(const TraceEvent &e, int pointerBytes, const Rules &rules, QByteA
     } else if constexpr (isRecordPointer<T>) {
         using R = std::remove_cv_t<std::remove_pointer_t<T>>;
         any = true;
-        if constexpr (I > 0 && typeAt<Tuple, I - 1, int>() && typeAt<Tuple, I + 1, int *>()) {
+        if constexpr (rangeAt<Tuple, I>()) {
             if (rules.range) {
                 const int start = I > 1 ? e.args.at(int(I) - 2).toInt(0) : 0;
                 return v.isNull() || rangeScript<R>(v, start, e.args.at(int(I) + 1), script, error);
@@ -298,7 +274,7 @@ struct CodecOf;
 template <Kind K, int R, typename Ret, typename... A>
 struct CodecOf<K, R, Ret(A...)> {
     using Tuple = std::tuple<A...>;
-    static constexpr bool kRequest = K == Kind::Call && takesJsonCallback<A...>();
+    static constexpr bool kRequest = K == Kind::Call && jsonCallbackIndex<A...>() >= 0;
 
     static bool outcome(const TraceEvent &e, int pointerBytes, Outcome &o, QString &error)
     {
