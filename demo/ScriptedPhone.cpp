@@ -131,6 +131,13 @@ void ScriptedPhone::start()
 {
     std::printf("[phone] data folder %s\n", qPrintable(m_dataDir));
     std::fflush(stdout);
+    // A folder that is not there or holds nothing is said once, not once per file it lacks.
+    const QDir folder(m_dataDir);
+    if (!folder.exists() || folder.isEmpty()) {
+        report(QStringLiteral("data folder %1 %2: the phone answers nothing and plays no timeline")
+                   .arg(m_dataDir, folder.exists() ? QStringLiteral("is empty") : QStringLiteral("does not exist")));
+        m_noData = true;
+    }
     reportTwiceRegisteredEvents();
     loadPhoneFile();
     m_thread = std::thread([this] { run(); });
@@ -169,11 +176,14 @@ void ScriptedPhone::report(const QString &line)
     QMetaObject::invokeMethod(this, &ScriptedPhone::problemsChanged, Qt::QueuedConnection);
 }
 
+// A file that cannot be read or parsed is reported with its folder, as the file's path.
 QByteArray ScriptedPhone::readDataFile(const QString &name, bool mustBeJson)
 {
+    if (m_noData)
+        return {};
     QFile file(dataPath(name));
     if (!file.open(QIODevice::ReadOnly)) {
-        report(QStringLiteral("%1: cannot be read (%2)").arg(name, file.errorString()));
+        report(QStringLiteral("%1: cannot be read (%2)").arg(dataPath(name), file.errorString()));
         return {};
     }
     const QByteArray bytes = file.readAll();
@@ -181,7 +191,7 @@ QByteArray ScriptedPhone::readDataFile(const QString &name, bool mustBeJson)
         QJsonParseError error;
         QJsonDocument::fromJson(bytes, &error);
         if (error.error != QJsonParseError::NoError) {
-            report(QStringLiteral("%1: not JSON (%2 at byte %3)").arg(name, error.errorString()).arg(error.offset));
+            report(QStringLiteral("%1: not JSON (%2 at byte %3)").arg(dataPath(name), error.errorString()).arg(error.offset));
             return {};
         }
     }

@@ -18,8 +18,9 @@
 // the host through hostStep() on the thread the phone object lives on.
 //
 // A problem in the data (a missing file, a text that is not JSON, a step or answer lacking a
-// field, an unknown event) is printed as one "[phone] ..." line; the phone goes on with the
-// rest, and a request whose answer cannot be given stays unanswered, as with a silent phone.
+// field, an unknown event) is printed as one "[phone] ..." line, a file with its folder, a
+// missing or empty data folder once; problems() counts them. The phone goes on with the rest,
+// and a request whose answer cannot be given stays unanswered, as with a silent phone.
 #pragma once
 
 #include <QByteArray>
@@ -162,6 +163,7 @@ private:
     bool m_stop = false;
     std::thread m_thread;
     std::atomic<int> m_problems{0};
+    bool m_noData = false;   // the data folder is missing or empty (said once at start)
     bool m_timelineRunning = false;
 
     // The features' own state (phone::Phone::state), on the phone's thread.

@@ -4,16 +4,18 @@
 // timeline against the library.
 //
 //   tavrel-host [--library PATH] [--data DIR] [--size WxH] [--vin TEXT]
-//               [--screenshot FILE [--quit-after-screenshot]] [--tour DIR] [--lang en|zh]
+//               [--screenshot FILE [--quit-after-screenshot | --shot-at NAME]] [--tour DIR] [--lang en|zh]
 //               [--qml FILE [--name NAME]] [--replay TRACE [--speed N] [--wait MS]] [--signal-log FILE]
 //
 // --qml FILE shows an HMI developer's own main QML file instead of the head unit's screens,
 // with the controller published under NAME (tavrelControl unless given); the warnings of their
 // QML are printed with file and line and end nothing.
 //
+// --screenshot FILE --shot-at NAME follows the timeline's screens as a tour does and writes FILE
+// at its shot step NAME (a moment of the drive), then quits.
 // --tour DIR plays the timeline, follows its screen, key and shot steps, writes one screenshot
-// per shot step into DIR and quits after the last step: 0 when every screenshot was written
-// and the QML engine warned of nothing.
+// per shot step into DIR and quits after the last step: 0 when every screenshot was written,
+// the QML engine warned of nothing and the phone's data gave no problem.
 //
 // --replay TRACE plays a drive the trace recorder recorded (demo/replay/TracePlayer.h) instead
 // of the scripted phone's data: the trace's phone and host answer the library. With --tour the
@@ -39,6 +41,7 @@
 
 #include "ControlLoader.h"
 #include "HeadUnit.h"
+#include "HeadUnitPicture.h"
 #include "ScriptedPhone.h"
 #include "replay/SignalLog.h"
 #include "replay/TracePlayer.h"
@@ -109,10 +112,23 @@ public:
     {
     }
 
+    // --screenshot FILE --shot-at NAME: the screens follow the timeline as on a tour, and FILE
+    // is written at its shot step NAME (or at its end, when it has none), then the host quits.
+    void shootOnceAt(const QString &name, const QString &file)
+    {
+        m_shotAt = name;
+        m_shotFile = file;
+    }
+    void timelineEnded()
+    {
+        if (!m_shotAt.isEmpty() && !m_shotTaken)
+            shootOnce();
+    }
+
     void onStep(const QVariantMap &step)
     {
         const QString event = step.value(QStringLiteral("event")).toString();
-        const bool tour = !m_tourDir.isEmpty();
+        const bool tour = !m_tourDir.isEmpty() || !m_shotAt.isEmpty();
         if (event == QLatin1String("invoke")) {
             // A QML function of the window, with the step's "arg" when it has one.
             const QByteArray fn = step.value(QStringLiteral("fn")).toString().toLatin1();
@@ -132,6 +148,9 @@ public:
             QMetaObject::invokeMethod(m_root, "openScreen", Q_ARG(QVariant, step.value(QStringLiteral("name"))));
         } else if (event == QLatin1String("key")) {
             pressKey(step.value(QStringLiteral("key")).toString());
+        } else if (event == QLatin1String("shot") && !m_shotAt.isEmpty()) {
+            if (!m_shotTaken && QFileInfo(step.value(QStringLiteral("file")).toString()).fileName() == m_shotAt)
+                shootOnce();
         } else if (event == QLatin1String("shot")) {
             shoot(step.value(QStringLiteral("file")).toString());
         }
@@ -167,9 +186,21 @@ private:
         std::printf("[host] tour screenshot %s: %s\n", saved ? "written" : "failed", qPrintable(path));
     }
 
+    void shootOnce()
+    {
+        const bool saved = m_window->grabWindow().save(m_shotFile);
+        std::printf("[host] screenshot %s: %s\n", saved ? "written" : "failed", qPrintable(m_shotFile));
+        std::fflush(stdout);
+        m_shotTaken = true;
+        QCoreApplication::exit(saved ? 0 : 1);
+    }
+
     QQuickWindow *m_window;
     QObject *m_root;
     QString m_tourDir;
+    QString m_shotAt;
+    QString m_shotFile;
+    bool m_shotTaken = false;
     int m_shots = 0;
     int m_failed = 0;
 };
@@ -190,6 +221,17 @@ int languageType(const QString &lang)
     if (lang == QLatin1String("zh"))
         return 1;
     return -1;
+}
+
+// The tour's end: its summary line, and 0 only when every screenshot was written, Qt warned of
+// nothing and the phone's data gave no problem (a file that cannot be read or parsed, a bad
+// step), each of which the "[phone]" lines above name with its folder and file.
+int tourExitStatus(int shots, int failedShots, int dataProblems)
+{
+    std::printf("[host] tour: %d screenshots written, %d failed, %d QML engine warnings, %d problems in the phone's data\n",
+                shots, failedShots, g_warnings.load(), dataProblems);
+    std::fflush(stdout);
+    return failedShots == 0 && shots > 0 && g_warnings.load() == 0 && dataProblems == 0 ? 0 : 1;
 }
 
 // ---- an HMI developer's own screens (--qml FILE, --name NAME) ----
@@ -451,7 +493,11 @@ int main(int argc, char **argv)
     QCommandLineOption vinOption(QStringLiteral("vin"), QStringLiteral("VIN the host sends after the start."),
                                  QStringLiteral("text"), QStringLiteral("LSVAU2180N2183294"));
     const QCommandLineOption langOption = languageOption();
-    parser.addOptions({libraryOption, dataOption, sizeOption, shotOption, quitOption, tourOption, vinOption, langOption});
+    const QCommandLineOption shotAtOption(QStringLiteral("shot-at"),
+                                          QStringLiteral("With --screenshot: follow the timeline and write the screenshot at its shot step NAME, then quit."),
+                                          QStringLiteral("name"));
+    parser.addOptions({libraryOption, dataOption, sizeOption, shotOption, quitOption, tourOption, vinOption, langOption,
+                       shotAtOption});
     const ScreenOptions screenOptions;
     addScreenOptions(parser, screenOptions);
     const ReplayOptions replayOptions;
@@ -489,6 +535,7 @@ int main(int argc, char **argv)
 
     HeadUnit headUnit;   // outlives the engine, whose bindings read it
     ScriptedPhone phone(parser.value(dataOption));
+    HeadUnitPicture::registerType();
     QQmlApplicationEngine engine;
     // An HMI file sees what the HMI host gives it: the controller only.
     if (!screens.hmiFile) {
@@ -531,6 +578,11 @@ int main(int argc, char **argv)
 
     TimelineHost host(window, engine.rootObjects().first(), tourDir);
     QObject::connect(&phone, &ScriptedPhone::hostStep, &host, &TimelineHost::onStep);
+    const QString shot = parser.value(shotOption);
+    if (!shot.isEmpty() && parser.isSet(shotAtOption)) {
+        host.shootOnceAt(QFileInfo(parser.value(shotAtOption)).fileName(), shot);
+        QObject::connect(&phone, &ScriptedPhone::timelineDone, &host, [&host] { host.timelineEnded(); });
+    }
     // The scene renders only on change: keep it changing, so that grabs see every item painted.
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, window, &QQuickWindow::update);
@@ -544,10 +596,7 @@ int main(int argc, char **argv)
                 return;
             // The last shot was taken on the step before; let the last answers settle.
             QTimer::singleShot(300, &app, [&] {
-                std::printf("[host] tour: %d screenshots written, %d failed, %d QML engine warnings\n",
-                            host.shots(), host.failedShots(), g_warnings.load());
-                std::fflush(stdout);
-                QCoreApplication::exit(host.failedShots() == 0 && host.shots() > 0 && g_warnings.load() == 0 ? 0 : 1);
+                QCoreApplication::exit(tourExitStatus(host.shots(), host.failedShots(), phone.problems()));
             });
         };
         QObject::connect(&phone, &ScriptedPhone::timelineDone, &app, [&timelinePlayed, endTour] {
@@ -557,12 +606,12 @@ int main(int argc, char **argv)
         if (player)
             QObject::connect(player.get(), &TracePlayer::played, &app, endTour);
     }
-    // The timeline begins once the window has been shown; with a recorded drive, on a tour only.
-    if (!replaying || !tourDir.isEmpty())
+    // The timeline begins once the window has been shown; with a recorded drive, only on a tour
+    // or for a shot at one of its moments.
+    if (!replaying || !tourDir.isEmpty() || parser.isSet(shotAtOption))
         QTimer::singleShot(300, &phone, &ScriptedPhone::playTimeline);
 
-    const QString shot = parser.value(shotOption);
-    if (!shot.isEmpty()) {
+    if (!shot.isEmpty() && !parser.isSet(shotAtOption)) {
         const bool quit = parser.isSet(quitOption);
         // Grab once the scene has been rendered a few times, so that every item has painted.
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, shot, quit] {

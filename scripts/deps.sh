@@ -13,7 +13,7 @@ packages=(
   libqrencode-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  qml-module-qttest tesseract-ocr tesseract-ocr-eng
+  qml-module-qttest tesseract-ocr tesseract-ocr-eng tesseract-ocr-chi-sim
   qtdeclarative5-dev-tools
   zbar-tools xvfb xauth
   fonts-dejavu-core fonts-wqy-zenhei

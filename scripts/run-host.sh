@@ -5,8 +5,9 @@
 #
 #   scripts/run-host.sh [SCREENSHOT.png] [HOST OPTIONS...]
 #       With a display ($DISPLAY set): runs the head unit there, once, until its window is closed.
-#       Without one: runs it under Xvfb and writes a screenshot of the window
-#       (default build/tavrel-host.png).
+#       Without one: runs it under Xvfb, lets the screens follow the drive and writes a
+#       screenshot of the window once guidance shows the lanes ahead (default
+#       build/tavrel-host.png).
 #   scripts/run-host.sh --tour DIR [HOST OPTIONS...]
 #       Plays the whole timeline headless (Xvfb) and writes one screenshot per screen and notable
 #       moment into DIR (home.png, guidance-lanes.png, junction-view.png, weather-detail.png, ...).
@@ -38,6 +39,11 @@ if [ -z "${TAVREL_ROOT:-}" ]; then
   mkdir -p "$TAVREL_ROOT"
   cp -r "$root/demo/root/." "$TAVREL_ROOT/"
 fi
+# The installation folder's files (translations, icons, pictures), as the build gathered them.
+if [ ! -e "$TAVREL_ROOT/usr/bin/qml_link" ]; then
+  mkdir -p "$TAVREL_ROOT/usr/bin"
+  ln -s "$root/build/headunit/qml_link" "$TAVREL_ROOT/usr/bin/qml_link"
+fi
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   mkdir -m 700 "$scratch/runtime"
   export XDG_RUNTIME_DIR="$scratch/runtime"
@@ -52,5 +58,5 @@ if [ -n "$tour" ]; then
 elif [ -n "${DISPLAY:-}" ]; then
   "$host" --library "$lib" --screenshot "$shot" "$@"
 else
-  headless --screenshot "$shot" --quit-after-screenshot "$@"
+  headless --screenshot "$shot" --shot-at guidance-lanes.png "$@"
 fi

@@ -10,16 +10,15 @@ trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAILED: $*"; exit 1; }
 
 # The installation folder's files: the library, the trace recorder, the translation, the home
-# screen's icons.
+# screen's icons, the pictures.
 expected_files() {
     local dir=$1
     echo "$dir/libtavrelControl.so"
     echo "$dir/libtavrel-trace.so"
     echo "$dir/translatorfile/translator_en.qm"
-    for app in Navi Weather News Himalayan baidumusic; do
-        echo "$dir/images/Tavrel/Type_I_Home/I_02_Home/P4Q_icon_${app}_98.png"
-        echo "$dir/images/Tavrel/Type_I_Home/I_02_Home/P4Q_icon_${app}_98_p.png"
-    done
+    # The pictures the build draws (headunit/artwork), as its list names them: the home icons
+    # among them.
+    sed "s|^|$dir/|" "$build/headunit/qml_link/artwork.list"
 }
 same_files() {   # what, expected list, actual list
     if [ "$2" != "$3" ]; then
@@ -58,7 +57,7 @@ same_files "cmake --install" "$(expected_files /opt/headunit/bin/qml_link | sort
 check_library "$scratch/dest/opt/headunit/bin/qml_link/libtavrelControl.so"
 check_recorder "$scratch/dest/opt/headunit/bin/qml_link/libtavrel-trace.so"
 cmp -s "$scratch/dest/opt/headunit/bin/qml_link/images/Tavrel/Type_I_Home/I_02_Home/P4Q_icon_Navi_98.png" \
-       "$(dirname "$0")/../headunit/images/Tavrel/Type_I_Home/I_02_Home/P4Q_icon_Navi_98.png" \
+       "$build/headunit/qml_link/images/Tavrel/Type_I_Home/I_02_Home/P4Q_icon_Navi_98.png" \
     || fail "icon installed differs from its source"
 
 # 2. The Debian package, installed by dpkg into an empty root of its own.

@@ -146,8 +146,8 @@ FocusScope {
                 color: unit.linkConnected ? "#3fbf5f" : "#bf3f3f"
             }
             Caption {
-                x: 984; y: 16
-                font.pixelSize: 22
+                x: 984; y: 14; width: 290
+                font.pixelSize: 26
                 text: unit.linkConnected ? unit.tr("Phone connected", "手机已连接")
                                          : unit.tr("Phone not connected", "手机未连接")
             }

@@ -13,7 +13,7 @@ Rectangle {
     Caption {
         id: label
         anchors.centerIn: parent
-        font.pixelSize: 22
+        font.pixelSize: 26
         color: button.enabled ? "white" : "#7a8894"
     }
     MouseArea {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the simulated head unit on phone data with one fault of each kind and on a folder that
-# does not exist: each fault is reported on one line naming its file (and line) and what is
-# wrong, the rest of the data still plays, unanswered requests stay unanswered, nothing crashes.
+# does not exist or is empty: each fault is reported on one line naming its file (a file that
+# cannot be read or parsed by its path, folder and all; a step by its file and line) and what is
+# wrong, the rest of the data still plays, unanswered requests stay unanswered, nothing crashes,
+# and the tour ends with exit status 1, its summary counting the problems.
 #   bad_data_test.sh HOST LIBRARY DATA_DIR OUT_DIR
 set -euo pipefail
 host=$1 lib=$2 data=$3 out=$4
@@ -12,14 +14,17 @@ mkdir -p "$out"
 run() { headless 120 "$host" --library "$lib" "$@"; }
 
 log="$out/bad-data.log"
-run --data "$data" --tour "$out/shots" >"$log" 2>&1 || { cat "$log"; fail "the host did not end well on bad data"; }
+folder=$(cd "$data" && pwd)
+rc=0
+run --data "$data" --tour "$out/shots" >"$log" 2>&1 || rc=$?
+[ "$rc" -eq 1 ] || { cat "$log"; fail "the tour on bad data ended with exit status $rc, not 1"; }
 grep -E '^\[(phone|qt)\]|tour' "$log"
 expect() { grep -qxF -- "$1" "$log" || fail "missing line: $1"; }
 expect '[phone] phone.json: start step 1: unknown event "warp", skipped'
 expect '[phone] phone.json: answer 1 lacks "call"'
 expect '[phone] phone.json: answer 2 (NIF_WEATHER_GetCurrentCity) lacks "json", "bytes" or "steps"'
-expect '[phone] weather/missing.json: cannot be read (No such file or directory)'
-grep -qx '\[phone\] weather/broken.json: not JSON (.* at byte [0-9]*)' "$log" || fail "broken.json not reported"
+expect "[phone] $folder/weather/missing.json: cannot be read (No such file or directory)"
+grep "^\[phone\] " "$log" | grep -qF "[phone] $folder/weather/broken.json: not JSON (" || fail "broken.json not reported"
 expect '[phone] phone.json: answer 6 (NIF_Cus_StartCalc) step 1: event "calcFinish" lacks "result", skipped'
 expect '[phone] timeline.jsonl:4: unknown event "teleport", skipped'
 grep -qx '\[phone\] timeline.jsonl:5: not a JSON object (.*), skipped' "$log" || fail "line 5 not reported"
@@ -36,7 +41,7 @@ expect '[phone] phone.json: answer 9 (NIF_Ver_CheckUpgradePkg): "by" chooses amo
 # file that is not there.
 expect '[phone] timeline.jsonl:8: event "jsonNotify" lacks "file" or "text", skipped'
 expect '[phone] timeline.jsonl:9: no JSON notification is registered as "NIF_XM_NoSuchPlugIn", skipped'
-expect '[phone] radio/missing.json: cannot be read (No such file or directory)'
+expect "[phone] $folder/radio/missing.json: cannot be read (No such file or directory)"
 expect '[host] timeline: the head unit'"'"'s QML has no function noSuchFunction()'
 # Requests whose answer could not be read stay unanswered, as with a silent phone.
 grep -qx '\[phone\] NIF_WEATHER_RequestSearchCitys("州") [0-9]*: no answer in the data, left unanswered' "$log" ||
@@ -45,15 +50,24 @@ grep -qx '\[phone\] NIF_WEATHER_RequestWeather("CN101070101") [0-9]*: no answer 
     fail "the weather request with a missing answer was not left unanswered"
 # The good rows still played: the connection, the hot cities' answer, the last screenshot.
 grep -q -- '-NIF_WEATHER_SearchHotCitysCB---' "$log" || fail "the hot cities were not answered"
-grep -qx '\[host\] tour: 1 screenshots written, 0 failed, 0 QML engine warnings' "$log" || fail "tour summary"
 [ "$(grep -c '^\[phone\]' "$log")" -eq 22 ] || fail "other [phone] lines than the expected ones"
+# Every [phone] line but the folder, the end of the timeline and the requests left unanswered is
+# a problem the summary counts.
+problems=$(grep '^\[phone\]' "$log" | grep -vc '^\[phone\] data folder [^ ]*$\|^\[phone\] timeline played$\|: no answer in the data, left unanswered$')
+grep -qxF "[host] tour: 1 screenshots written, 0 failed, 0 QML engine warnings, $problems problems in the phone's data" "$log" ||
+    fail "tour summary: $(grep '^\[host\] tour:' "$log")"
 
-# A data folder that does not exist: both files reported, the head unit runs as with a silent phone.
-log="$out/no-data.log"
-run --data "$out/no-such-folder" --screenshot "$out/no-data.png" --quit-after-screenshot >"$log" 2>&1 ||
-    { cat "$log"; fail "the host did not run without data"; }
-grep '^\[phone\]' "$log"
-expect '[phone] phone.json: cannot be read (No such file or directory)'
-expect '[phone] timeline.jsonl: cannot be read (No such file or directory)'
-[ -s "$out/no-data.png" ] || fail "no screenshot without data"
+# A data folder that does not exist, and one that is empty: said once, naming the folder, and
+# the head unit runs as with a silent phone.
+mkdir -p "$out/empty-folder"
+for case in "no-such-folder|does not exist" "empty-folder|is empty"; do
+    name=${case%%|*} what=${case#*|}
+    log="$out/$name.log"
+    run --data "$out/$name" --screenshot "$out/$name.png" --quit-after-screenshot >"$log" 2>&1 ||
+        { cat "$log"; fail "the host did not run with the data folder $name"; }
+    grep '^\[phone\]' "$log"
+    expect "[phone] data folder $out/$name $what: the phone answers nothing and plays no timeline"
+    if grep -q 'cannot be read' "$log"; then fail "the files of the data folder $name were reported one by one"; fi
+    [ -s "$out/$name.png" ] || fail "no screenshot with the data folder $name"
+done
 echo "bad data: ok"

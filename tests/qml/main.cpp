@@ -17,6 +17,7 @@
 
 #include "ControlLoader.h"
 #include "HeadUnit.h"
+#include "HeadUnitPicture.h"
 #include "ScriptedPhone.h"
 #include "StoredFilesCheck.h"
 
@@ -95,6 +96,7 @@ int main(int argc, char **argv)
     g_previous = qInstallMessageHandler(countWarnings);
     QGuiApplication app(argc, argv);
     Setup setup;
+    HeadUnitPicture::registerType();
     const int failed = quick_test_main_with_setup(argc, argv, "tavrel_screens", TAVREL_QML_TESTS, &setup);
     const bool recorded = setup.recordStoredFiles();
     if (g_warnings.load() > 0)

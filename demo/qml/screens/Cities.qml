@@ -2,15 +2,16 @@ import QtQuick 2.15
 import ".."
 
 // Weather cities: the saved city list (the first row is the phone's own city and stays), the
-// hot cities and a search by keyword; a hot or found city is added to the list with its button.
-// The hot and found city models are rebuilt from the phone's answer when their property is read,
-// so each is read once per answer.
+// hot cities and a search by keyword; a hot or found city not yet saved is added to the list
+// with its button. The hot and found city models are rebuilt from the phone's answer when their
+// property is read, so each is read once per answer.
 Item {
     id: cities
     property Item unit
-    property string searchState: ""
+    property int foundCount: -1       // cities of the last search, -1 before one
     property bool askedHot: false
     property bool hotPending: false
+    property var savedCodes: []
     // Only the newest request's answer counts: hot cities asked for before a search are asked
     // for again once the search is answered.
     function askHot() {
@@ -19,17 +20,19 @@ Item {
         tavrelControl.QML_NIF_WEATHER_RequestWeatherHotCitys()
     }
     function searchAnswered() {
+        searching.answered()
         if (hotPending)
             askHot()
     }
 
     function search(keyword) {
         keywordInput.text = keyword
-        searchState = "Searching..."
+        foundCount = -1
+        searching.start()
         tavrelControl.QML_NIF_WEATHER_RequestWeatherCitys(keyword)
     }
     function noneFound() {
-        searchState = "No city found"
+        foundCount = 0
         unit.showPrompt(23)
     }
     function added(ok) {
@@ -46,17 +49,26 @@ Item {
     function addHot(index) { if (!full()) tavrelControl.QML_WeatherHotCity_save(index) }
     function addSearched(index) { if (!full()) tavrelControl.QML_WeatherCity_save(index) }
     function remove(index) { tavrelControl.QML_WeatherCity_delete(index) }
+    function isSaved(code) { return savedCodes.indexOf(code) >= 0 }
+    function readSaved() {
+        var codes = []
+        for (var i = 0; i < savedRows.count; ++i)
+            codes.push(savedRows.itemAt(i) ? savedRows.itemAt(i).code : "")
+        savedCodes = codes
+    }
 
     onVisibleChanged: {
         if (visible && !askedHot)
             askHot()
     }
 
+    PhoneWait { id: searching; unit: cities.unit }
+
     Connections {
         target: tavrelControl
         function onSignal_GetHotCitysDataEnd() {
             cities.hotPending = false
-            hotList.model = tavrelControl.news_GetHotCitysListModel
+            hotRows.model = tavrelControl.news_GetHotCitysListModel
         }
         function onSignal_GetHotCitysDataNoRes() {
             cities.hotPending = false
@@ -65,7 +77,7 @@ Item {
         function onSignal_GetCitysDataEnd() {
             foundList.model = tavrelControl.news_GetCitysListModel
             if (foundList.count > 0)
-                cities.searchState = foundList.count + " found"
+                cities.foundCount = foundList.count
             else
                 cities.noneFound()
             cities.searchAnswered()
@@ -78,64 +90,65 @@ Item {
     }
 
     // ---- saved cities ----
-    Caption { x: 40; y: 12; text: "Saved cities" }
-    ListView {
-        id: savedList
+    Caption { x: 40; y: 12; text: cities.unit.tr("Saved cities", "已保存的城市") }
+    Column {
         objectName: "savedCities"
-        x: 40; y: 52; width: 380; height: 580
-        clip: true
+        x: 40; y: 52; width: 380
         spacing: 6
-        model: tavrelControl.news_GetWeathersListModel
-        delegate: Rectangle {
-            width: savedList.width; height: 52
-            radius: 8
-            color: "#26323e"
-            Caption {
-                x: 12; anchors.verticalCenter: parent.verticalCenter
-                width: 220
-                font.family: "WenQuanYi Zen Hei"
-                text: (index === 0 ? "• " : "") + cell0
-            }
-            Caption {
-                x: 140; anchors.verticalCenter: parent.verticalCenter
-                font.pixelSize: 18
-                color: "#b8c8d8"
-                text: cell1
-            }
-            HuButton {
-                anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
-                height: 44; implicitWidth: 110
-                text: "Delete"
-                visible: index > 0
-                onClicked: cities.remove(index)
-            }
-            MouseArea {
-                width: 280; height: parent.height
-                onClicked: { cities.unit.openScreen("weather"); cities.unit.showCity(index) }
+        Repeater {
+            id: savedRows
+            model: tavrelControl.news_GetWeathersListModel
+            onItemAdded: cities.readSaved()
+            onItemRemoved: cities.readSaved()
+            delegate: Rectangle {
+                readonly property string code: cell1
+                onCodeChanged: cities.readSaved()
+                width: 380; height: 52
+                radius: 8
+                color: "#26323e"
+                Caption {
+                    x: 12; anchors.verticalCenter: parent.verticalCenter
+                    width: 220
+                    font.family: "WenQuanYi Zen Hei"
+                    text: cell0 + (index === 0 ? cities.unit.tr(" (here)", "（当前）") : "")
+                }
+                HuButton {
+                    anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
+                    height: 44; implicitWidth: 130
+                    text: cities.unit.tr("Delete", "删除")
+                    visible: index > 0
+                    onClicked: cities.remove(index)
+                }
+                MouseArea {
+                    width: 240; height: parent.height
+                    onClicked: { cities.unit.openScreen("weather"); cities.unit.showCity(index) }
+                }
             }
         }
     }
 
-    // ---- hot cities ----
-    Caption { x: 460; y: 12; text: "Hot cities" }
-    GridView {
-        id: hotList
+    // ---- hot cities not saved yet ----
+    Caption { x: 460; y: 12; text: cities.unit.tr("Hot cities", "热门城市") }
+    Flow {
         objectName: "hotCities"
-        x: 460; y: 52; width: 360; height: 580
-        clip: true
-        cellWidth: 180; cellHeight: 64
-        model: null
-        delegate: HuButton {
-            width: 168; height: 54
-            text: "+ " + cell0
-            onClicked: cities.addHot(index)
+        x: 460; y: 52; width: 370
+        spacing: 10
+        Repeater {
+            id: hotRows
+            model: null
+            delegate: HuButton {
+                width: 176; height: 54
+                visible: !cities.isSaved(cell1)
+                text: "+ " + cell0
+                onClicked: cities.addHot(index)
+            }
         }
     }
 
     // ---- search ----
-    Caption { x: 860; y: 12; text: "Search" }
+    Caption { x: 860; y: 12; text: cities.unit.tr("Search", "搜索") }
     Rectangle {
-        x: 860; y: 52; width: 250; height: 52
+        x: 860; y: 52; width: 240; height: 52
         radius: 8
         color: "#e8eef4"
         TextInput {
@@ -143,41 +156,51 @@ Item {
             objectName: "keywordInput"
             anchors.fill: parent
             anchors.margins: 10
-            font.pixelSize: 24
+            font.pixelSize: 26
             color: "#101820"
             clip: true
             onAccepted: cities.search(text)
         }
     }
-    HuButton { x: 1120; y: 50; implicitWidth: 130; text: "Find"; onClicked: cities.search(keywordInput.text) }
+    HuButton {
+        x: 1110; y: 50; implicitWidth: 140
+        text: cities.unit.tr("Find", "查找")
+        enabled: keywordInput.text.length > 0
+        onClicked: cities.search(keywordInput.text)
+    }
     Caption {
         objectName: "searchState"
-        x: 860; y: 116
-        font.pixelSize: 18
+        x: 860; y: 116; width: 390
         color: "#a8c0d8"
-        text: cities.searchState
+        text: searching.waiting || searching.unanswered ? searching.label(cities.unit.tr("Searching…", "正在搜索…"))
+              : cities.foundCount < 0 ? ""
+              : cities.foundCount === 0 ? cities.unit.tr("No city found", "没有找到城市")
+              : cities.unit.tr(cities.foundCount + (cities.foundCount === 1 ? " city found" : " cities found"),
+                               "找到 " + cities.foundCount + " 个城市")
     }
     ListView {
         id: foundList
         objectName: "foundCities"
-        x: 860; y: 150; width: 390; height: 480
+        x: 860; y: 158; width: 390; height: 470
         clip: true
         spacing: 6
         model: null
         delegate: Rectangle {
+            readonly property bool saved: cities.isSaved(cell1)
             width: foundList.width; height: 52
             radius: 8
             color: "#26323e"
             Caption {
                 x: 12; anchors.verticalCenter: parent.verticalCenter
-                width: 250
+                width: 230
                 font.family: "WenQuanYi Zen Hei"
                 text: cell0 + "  " + cell2
             }
             HuButton {
                 anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
-                height: 44; implicitWidth: 90
-                text: "Add"
+                height: 44; implicitWidth: 130
+                text: parent.saved ? cities.unit.tr("Saved", "已保存") : cities.unit.tr("Add", "添加")
+                enabled: !parent.saved
                 onClicked: cities.addSearched(index)
             }
         }

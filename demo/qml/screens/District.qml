@@ -8,10 +8,13 @@ Item {
     property Item unit
     property string current: ""
     property bool askedCities: false
+    property int foundCount: -1
 
     function searchDistricts(keyword) {
         districtInput.text = keyword
         found.model = null
+        foundCount = -1
+        searching.start()
         tavrelControl.QML_NIF_Poi_SrchDistInfo(keyword)
     }
     function pickCity(index) {
@@ -38,23 +41,28 @@ Item {
         target: tavrelControl
         function onAddrNCityEnd() { cityList.model = tavrelControl.addrNCityListModel }
         function onSearchDistEnd() {
+            searching.answered()
             found.model = tavrelControl.srchdistListModel
-            foundState.text = found.count + " found"
+            picker.foundCount = found.count
         }
         function onSearchDistEndNoResult() {
-            foundState.text = "No district found"
+            searching.answered()
+            picker.foundCount = 0
             picker.unit.showPrompt(4)
         }
     }
 
+    PhoneWait { id: searching; unit: picker.unit }
+
     Caption {
         objectName: "districtName"
         x: 40; y: 20; width: 1200
-        font.pixelSize: 30
-        text: "Search district: " + picker.current
+        font.pixelSize: 32
+        font.family: "WenQuanYi Zen Hei"
+        text: picker.unit.tr("Search district: ", "搜索区域：") + picker.current
     }
 
-    Caption { x: 40; y: 80; text: "Cities" }
+    Caption { x: 40; y: 80; text: picker.unit.tr("Cities", "城市") }
     ListView {
         id: cityList
         objectName: "cityList"
@@ -66,13 +74,12 @@ Item {
             width: cityList.width; height: 48
             radius: 8
             color: "#26323e"
-            Caption { x: 12; anchors.verticalCenter: parent.verticalCenter; width: 300; text: cell0 }
-            Caption { x: 320; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 20; color: "#b8c8d8"; text: cell1 }
+            Caption { x: 12; anchors.verticalCenter: parent.verticalCenter; width: 430; font.family: "WenQuanYi Zen Hei"; text: cell0 }
             MouseArea { anchors.fill: parent; onClicked: picker.pickCity(index) }
         }
     }
 
-    Caption { x: 560; y: 80; text: "District" }
+    Caption { x: 560; y: 80; text: picker.unit.tr("District", "区域") }
     Rectangle {
         x: 680; y: 72; width: 380; height: 48
         radius: 8
@@ -82,14 +89,28 @@ Item {
             objectName: "districtInput"
             anchors.fill: parent
             anchors.margins: 10
-            font.pixelSize: 24
+            font.pixelSize: 26
             color: "#101820"
             clip: true
             onAccepted: picker.searchDistricts(text)
         }
     }
-    HuButton { x: 1080; y: 68; text: "Find"; onClicked: picker.searchDistricts(districtInput.text) }
-    Caption { id: foundState; objectName: "districtFound"; x: 560; y: 136 }
+    HuButton {
+        x: 1080; y: 68
+        text: picker.unit.tr("Find", "查找")
+        enabled: districtInput.text.length > 0
+        onClicked: picker.searchDistricts(districtInput.text)
+    }
+    Caption {
+        id: foundState
+        objectName: "districtFound"
+        x: 560; y: 136; width: 680
+        text: searching.waiting || searching.unanswered ? searching.label(picker.unit.tr("Searching…", "正在搜索…"))
+              : picker.foundCount < 0 ? ""
+              : picker.foundCount === 0 ? picker.unit.tr("No district found", "没有找到区域")
+              : picker.unit.tr(picker.foundCount + (picker.foundCount === 1 ? " district found" : " districts found"),
+                               "找到 " + picker.foundCount + " 个区域")
+    }
     ListView {
         id: found
         objectName: "districtList"
@@ -101,8 +122,7 @@ Item {
             width: found.width; height: 48
             radius: 8
             color: "#26323e"
-            Caption { x: 12; anchors.verticalCenter: parent.verticalCenter; width: 480; text: cell0 }
-            Caption { x: 500; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 20; color: "#b8c8d8"; text: cell1 }
+            Caption { x: 12; anchors.verticalCenter: parent.verticalCenter; width: 650; font.family: "WenQuanYi Zen Hei"; text: cell0 }
             MouseArea { anchors.fill: parent; onClicked: picker.pickDistrict(index) }
         }
     }

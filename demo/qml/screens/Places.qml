@@ -8,7 +8,9 @@ Item {
     id: places
     property Item unit
     property bool homeExists: false
-    property string status: ""
+    property int routeState: 0      // 0 none, 1 calculating, 2 found, 3 failed
+    property string routeTarget: ""
+    property bool routeHome: false
 
     function refresh() {
         tavrelControl.QML_NIF_Poi_GetMark()
@@ -20,7 +22,9 @@ Item {
     function goTo(index, type, name) {
         tavrelControl.QML_NIF_Cus_SetDestByPos(Number(index), type)
         if (tavrelControl.QML_NIF_Cus_StartCalc() === 0) {
-            status = "Calculating the route to " + name
+            routeState = 1
+            routeTarget = name
+            routeHome = false
             unit.showPrompt(1)
         }
     }
@@ -65,7 +69,8 @@ Item {
             return
         }
         tavrelControl.QML_NIF_Poi_GoHome()
-        status = "Calculating the route home"
+        routeState = 1
+        routeHome = true
         unit.showPrompt(1)
     }
 
@@ -76,29 +81,40 @@ Item {
         function onUserMarkEnd() { markList.model = tavrelControl.userMarkListModel }
         function onHistoryEnd() { historyList.model = tavrelControl.historyListModel }
         function onSignal_CalcRouteFinish(bIsCalcSuccess) {
-            if (places.status.length)
-                places.status = bIsCalcSuccess ? "Route found" : "Route calculation failed"
+            if (places.routeState !== 0)
+                places.routeState = bIsCalcSuccess ? 2 : 3
         }
     }
 
     // ---- home ----
     Caption {
         objectName: "homeState"
-        x: 40; y: 16
-        text: places.homeExists ? "Home is set" : "No home set"
+        x: 40; y: 16; width: 240
+        text: places.homeExists ? places.unit.tr("Home is set", "已设定家") : places.unit.tr("No home set", "未设定家")
     }
-    HuButton { x: 300; y: 6; text: "Set home here"; onClicked: places.setHome("Home") }
-    HuButton { objectName: "goHome"; x: 520; y: 6; text: "Go home"; onClicked: places.goHome() }
+    HuButton { x: 290; y: 6; text: places.unit.tr("Set home here", "设为家"); onClicked: places.setHome("Home") }
+    HuButton {
+        objectName: "goHome"
+        x: 520; y: 6
+        text: places.unit.tr("Go home", "回家")
+        enabled: places.homeExists
+        onClicked: places.goHome()
+    }
     Caption {
         objectName: "placesStatus"
         x: 720; y: 16; width: 520
-        text: places.status
+        font.family: "WenQuanYi Zen Hei"
+        text: places.routeState === 0 ? ""
+              : places.routeState === 1 ? (places.routeHome ? places.unit.tr("Calculating the route home", "正在计算回家路线")
+                                                             : places.unit.tr("Calculating the route to ", "正在计算路线：") + places.routeTarget)
+              : places.routeState === 2 ? places.unit.tr("Route found", "已找到路线")
+              : places.unit.tr("No route found", "未找到路线")
     }
 
     // ---- user marks ----
-    Caption { x: 40; y: 84; text: "Marks (" + markList.count + ")" }
+    Caption { x: 40; y: 84; width: 170; text: places.unit.tr("Marks (" + markList.count + ")", "收藏 (" + markList.count + ")") }
     Rectangle {
-        x: 220; y: 76; width: 200; height: 48
+        x: 210; y: 76; width: 200; height: 52
         radius: 8
         color: "#e8eef4"
         TextInput {
@@ -106,14 +122,24 @@ Item {
             objectName: "markName"
             anchors.fill: parent
             anchors.margins: 10
-            font.pixelSize: 22
+            font.pixelSize: 26
             color: "#101820"
             clip: true
             onAccepted: places.saveMark(text)
         }
     }
-    HuButton { x: 430; y: 72; implicitWidth: 100; text: "Save"; onClicked: places.saveMark(markName.text) }
-    HuButton { x: 540; y: 72; implicitWidth: 90; text: "Clear"; onClicked: places.clearMarks() }
+    HuButton {
+        x: 420; y: 72; implicitWidth: 100
+        text: places.unit.tr("Save", "保存")
+        enabled: markName.text.length > 0
+        onClicked: places.saveMark(markName.text)
+    }
+    HuButton {
+        x: 530; y: 72; implicitWidth: 100
+        text: places.unit.tr("Clear", "清空")
+        enabled: markList.count > 0
+        onClicked: places.clearMarks()
+    }
     ListView {
         id: markList
         objectName: "markList"
@@ -133,22 +159,27 @@ Item {
             HuButton {
                 anchors.right: goMark.left; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter
                 height: 44; implicitWidth: 110
-                text: "Delete"
+                text: places.unit.tr("Delete", "删除")
                 onClicked: places.deleteMark(cell1)
             }
             HuButton {
                 id: goMark
                 anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
                 height: 44; implicitWidth: 90
-                text: "Go"
+                text: places.unit.tr("Go", "前往")
                 onClicked: places.goTo(index, 0, cell0)
             }
         }
     }
 
     // ---- destination history ----
-    Caption { x: 660; y: 84; text: "History (" + historyList.count + ")" }
-    HuButton { x: 1150; y: 72; implicitWidth: 90; text: "Clear"; onClicked: places.clearHistory() }
+    Caption { x: 660; y: 84; width: 400; text: places.unit.tr("History (" + historyList.count + ")", "历史目的地 (" + historyList.count + ")") }
+    HuButton {
+        x: 1140; y: 72; implicitWidth: 100
+        text: places.unit.tr("Clear", "清空")
+        enabled: historyList.count > 0
+        onClicked: places.clearHistory()
+    }
     ListView {
         id: historyList
         objectName: "historyList"
@@ -167,30 +198,31 @@ Item {
             }
             Caption {
                 x: 220; anchors.verticalCenter: parent.verticalCenter
-                font.pixelSize: 18
+                width: 150
                 color: "#b8c8d8"
-                text: cell2
+                text: String(cell2).split(" ")[0]
             }
             HuButton {
                 anchors.right: goHistory.left; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter
                 height: 44; implicitWidth: 110
-                text: "Delete"
+                text: places.unit.tr("Delete", "删除")
                 onClicked: places.deleteHistory(cell1)
             }
             HuButton {
                 id: goHistory
                 anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
                 height: 44; implicitWidth: 90
-                text: "Go"
+                text: places.unit.tr("Go", "前往")
                 onClicked: places.goTo(index, 1, cell0)
             }
         }
     }
 
     // ---- remembered search keywords ----
-    Caption { x: 40; y: 470; text: "Recent searches" }
+    Caption { x: 40; y: 470; width: 250; text: places.unit.tr("Recent searches", "最近搜索") }
     HuButton {
-        x: 300; y: 460; implicitWidth: 100; text: "Clear"
+        x: 300; y: 460; implicitWidth: 100; text: places.unit.tr("Clear", "清空")
+        enabled: keywordList.count > 0
         onClicked: tavrelControl.QML_cleanHistroyMemoryListModel()
     }
     ListView {

@@ -9,6 +9,16 @@ Item {
     property Item unit
     property bool upEnabled: false
     property bool downEnabled: false
+    property int position: -1
+
+    // The library's labels of the rows, in the screen's language; a row continuing the one
+    // above has none.
+    readonly property var labels: ({ "名称:": ["Name", "名称"], "地址:": ["Address", "地址"], "电话:": ["Phone", "电话"],
+                                     "Name:": ["Name", "名称"], "Add:": ["Address", "地址"], "Tel:": ["Phone", "电话"] })
+    function label(text) {
+        var l = labels[text]
+        return l ? unit.tr(l[0], l[1]) : text
+    }
 
     function show(index) {
         tavrelControl.QML_SetIndexOpenMap(index)
@@ -18,7 +28,7 @@ Item {
     function step(itype) { tavrelControl.QML_changeIndexOpenMap(itype, 0, true) }
     function refresh() {
         rows.model = tavrelControl.openMapListModel
-        position.text = "Result " + (tavrelControl.QML_GetIndexOpenMap() + 1) + ", map shown with a marker"
+        position = tavrelControl.QML_GetIndexOpenMap()
     }
 
     onVisibleChanged: if (!visible) tavrelControl.QML_NIF_Map_ClearOpenMapMark()
@@ -33,10 +43,12 @@ Item {
     }
 
     Caption {
-        id: position
         objectName: "previewPosition"
-        x: 40; y: 24; width: 900
+        x: 40; y: 24; width: 1200
         font.pixelSize: 30
+        text: preview.position < 0 ? ""
+              : preview.unit.tr("Result " + (preview.position + 1) + ", shown on the phone's map",
+                                "第 " + (preview.position + 1) + " 个结果，已在手机地图上标出")
     }
     ListView {
         id: rows
@@ -46,21 +58,21 @@ Item {
         spacing: 4
         delegate: Item {
             width: rows.width; height: 44
-            Caption { x: 0; width: 140; color: "#b8c8d8"; text: cell0 }
-            Caption { x: 150; width: 1040; text: cell1 }
+            Caption { x: 0; width: 160; color: "#b8c8d8"; text: preview.label(cell0) }
+            Caption { x: 170; width: 1020; font.family: "WenQuanYi Zen Hei"; text: cell1 }
         }
     }
     HuButton {
         objectName: "previewPrevious"
         x: 40; y: 580
-        text: "Previous"
+        text: preview.unit.tr("Previous", "上一个")
         enabled: preview.upEnabled
         onClicked: preview.step(1)
     }
     HuButton {
         objectName: "previewNext"
-        x: 220; y: 580
-        text: "Next"
+        x: 240; y: 580
+        text: preview.unit.tr("Next", "下一个")
         enabled: preview.downEnabled
         onClicked: preview.step(2)
     }

@@ -3,21 +3,23 @@ import ".."
 
 // Place search: a keyword typed in, or a category of the quick list, searched in the current
 // search district; the results come a page of 20 at a time, "More" asks for the next page. A
-// result opens its preview.
+// result opens its preview. "More" is offered while the pages so far were full ones.
 Item {
     id: search
     property Item unit
     property int shown: 0          // results listed
     property int page: 0           // last page asked for
     property bool morePossible: false
-    property string status: ""
+    property int state: 0          // 0 nothing searched, 1 searching, 2 listed, 3 none found, 4 too short
     property bool askedKinds: false
 
     function start() {
         shown = 0
         page = 0
         morePossible = false
-        status = "Searching..."
+        state = 1
+        resultList.model = null
+        searching.start()
         tavrelControl.QML_SSPLink_vsetiSrchTolnum()
         tavrelControl.QML_SSPLink_ToSrchRslt(1)
         unit.showPrompt(5)
@@ -39,7 +41,7 @@ Item {
         if (!morePossible)
             return
         page = page + 1
-        status = "Asking for page " + (page + 1) + "..."
+        searching.start()
         tavrelControl.QML_NIF_Poi_RequestPoiResult(page)
     }
     function choose(index) {
@@ -47,11 +49,14 @@ Item {
         unit.screen("preview").show(index)
     }
     function listed() {
+        searching.answered()
         unit.prompt.clear()
+        var before = shown
         resultList.model = tavrelControl.comListModel
         shown = resultList.count
-        morePossible = true
-        status = shown + " results listed"
+        // A page holds 20 results: a shorter one was the last.
+        morePossible = shown - before >= 20
+        state = 2
     }
 
     onVisibleChanged: {
@@ -60,7 +65,7 @@ Item {
             tavrelControl.QML_NIF_Poi_GetQuickKind()
         }
         if (visible)
-            district.text = "District " + tavrelControl.QML_SSPLink_strGetAreaName()
+            district.area = tavrelControl.QML_SSPLink_strGetAreaName()
     }
 
     Connections {
@@ -68,26 +73,30 @@ Item {
         function onSearchEnd() { search.listed() }
         function onSearchPageEnd() { search.listed() }
         function onSearchEndNoResult() {
+            searching.answered()
             search.morePossible = false
-            search.status = search.shown > 0 ? search.shown + " results listed, no more" : "No results"
+            search.state = search.shown > 0 ? 2 : 3
             search.unit.showPrompt(4)
         }
         function onSignal_SrchInPutNoValid() {
-            search.status = "Type two letters or more"
+            searching.answered()
+            search.state = 4
             search.unit.showPrompt(21)
         }
         function onSignal_updateStartIdx(iStartIdxnum) {
+            searching.answered()
             search.page = iStartIdxnum
             search.morePossible = false
-            search.status = search.shown + " results listed, no more"
         }
         function onComPoiEnd() { kindRow.model = tavrelControl.comPoiListModel }
         function onComPoiEndNoResult() { search.askedKinds = false }
     }
 
-    Caption { x: 40; y: 24; text: "Keyword" }
+    PhoneWait { id: searching; unit: search.unit }
+
+    Caption { x: 40; y: 24; text: search.unit.tr("Keyword", "关键字") }
     Rectangle {
-        x: 180; y: 16; width: 520; height: 48
+        x: 190; y: 16; width: 500; height: 52
         radius: 8
         color: "#e8eef4"
         TextInput {
@@ -95,20 +104,27 @@ Item {
             objectName: "keywordInput"
             anchors.fill: parent
             anchors.margins: 10
-            font.pixelSize: 24
+            font.pixelSize: 26
             color: "#101820"
             clip: true
             onAccepted: search.searchKeyword(text)
         }
     }
-    HuButton { x: 720; y: 12; text: "Search"; onClicked: search.searchKeyword(keywordInput.text) }
+    HuButton {
+        x: 710; y: 14
+        text: search.unit.tr("Search", "搜索")
+        enabled: keywordInput.text.length > 0
+        onClicked: search.searchKeyword(keywordInput.text)
+    }
     Caption {
         id: district
+        property string area: ""
         objectName: "searchDistrict"
-        x: 880; y: 24; width: 220
-        font.pixelSize: 22
+        x: 870; y: 24; width: 220
+        font.family: "WenQuanYi Zen Hei"
+        text: area.length ? search.unit.tr("In ", "范围 ") + area : ""
     }
-    HuButton { x: 1110; y: 12; implicitWidth: 140; text: "District"; onClicked: search.unit.openScreen("district") }
+    HuButton { x: 1100; y: 14; implicitWidth: 150; text: search.unit.tr("District", "区域"); onClicked: search.unit.openScreen("district") }
 
     Row {
         x: 40; y: 84
@@ -117,7 +133,7 @@ Item {
             id: kindRow
             objectName: "kindButtons"
             HuButton {
-                height: 48
+                height: 52
                 text: cell0
                 onClicked: search.searchCategory(index)
             }
@@ -134,22 +150,27 @@ Item {
             width: resultList.width; height: 56
             radius: 8
             color: "#26323e"
-            Caption { x: 12; anchors.verticalCenter: parent.verticalCenter; width: 480; text: cell0 }
-            Caption { x: 500; anchors.verticalCenter: parent.verticalCenter; width: 560; color: "#b8c8d8"; font.pixelSize: 20; text: cell4 }
-            Caption { x: 1080; anchors.verticalCenter: parent.verticalCenter; width: 110; font.pixelSize: 22; text: cell1 }
+            Caption { x: 12; anchors.verticalCenter: parent.verticalCenter; width: 470; font.family: "WenQuanYi Zen Hei"; text: cell0 }
+            Caption { x: 500; anchors.verticalCenter: parent.verticalCenter; width: 540; color: "#b8c8d8"; font.family: "WenQuanYi Zen Hei"; text: cell4 }
+            Caption { x: 1060; anchors.verticalCenter: parent.verticalCenter; width: 130; horizontalAlignment: Text.AlignRight; text: cell1 }
             MouseArea { anchors.fill: parent; onClicked: search.choose(index) }
         }
     }
 
     Caption {
         objectName: "searchStatus"
-        x: 40; y: 590; width: 700
-        text: search.status
+        x: 40; y: 592; width: 1000
+        text: searching.unanswered ? searching.label("")
+              : [ "", search.unit.tr("Searching…", "正在搜索…"),
+                  search.unit.tr(search.shown + (search.morePossible ? " results listed, more to come" : " results listed"),
+                                 "已列出 " + search.shown + " 个结果" + (search.morePossible ? "，还有更多" : "")),
+                  search.unit.tr("Nothing found", "没有找到结果"),
+                  search.unit.tr("Type two letters or more", "请输入两个以上字符") ][search.state]
     }
     HuButton {
         objectName: "moreButton"
         x: 1080; y: 580
-        text: "More"
+        text: search.unit.tr("More", "更多")
         enabled: search.morePossible
         onClicked: search.more()
     }

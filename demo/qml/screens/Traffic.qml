@@ -9,7 +9,7 @@ Item {
     property Item unit
     property int driven: 0
     property int length: 0
-    property string block: ""
+    property var block: null
     property bool showOnMap: false
     property bool avoid: false
     property int fetches: 0
@@ -53,17 +53,18 @@ Item {
         function onSignal_TMC_SegmentUpdateDataCB() { traffic.fetch() }
         function onSignal_TMC_SetShowStatus() { traffic.showChanges += 1 }
         function onSignal_TMC_GetRoadBlockInfo(beginRoad, endRoad) {
-            traffic.block = "Road block from " + beginRoad + " to " + endRoad
+            traffic.block = { from: beginRoad, to: endRoad }
         }
     }
 
-    Caption { x: 40; y: 24; text: "Traffic on the route" }
+    Caption { x: 40; y: 24; text: traffic.unit.tr("Traffic on the route", "沿途路况") }
     Caption {
         objectName: "trafficProgress"
-        x: 40; y: 70
+        x: 40; y: 70; width: 1200
         text: traffic.length > 0
-              ? "Driven " + (traffic.driven / 1000).toFixed(1) + " of " + (traffic.length / 1000).toFixed(1) + " km"
-              : "No route"
+              ? traffic.unit.tr("Driven " + (traffic.driven / 1000).toFixed(1) + " of " + (traffic.length / 1000).toFixed(1) + " km",
+                                "已行驶 " + (traffic.driven / 1000).toFixed(1) + " km，共 " + (traffic.length / 1000).toFixed(1) + " km")
+              : traffic.unit.tr("No route", "没有路线")
     }
     Rectangle {
         id: barFrame
@@ -89,31 +90,34 @@ Item {
     }
     Caption {
         objectName: "trafficSegments"
-        x: 40; y: 190
-        text: bar.count + (bar.count === 1 ? " slow segment" : " slow segments")
+        x: 40; y: 190; width: 1200
+        text: traffic.unit.tr(bar.count + (bar.count === 1 ? " slow segment" : " slow segments"), bar.count + " 段缓行")
     }
     Caption {
         objectName: "roadBlock"
         x: 40; y: 250; width: 1200
         font.family: "WenQuanYi Zen Hei"
-        text: traffic.block.length ? traffic.block : "No road block"
+        text: traffic.block ? traffic.unit.tr("Road block from " + traffic.block.from + " to " + traffic.block.to,
+                                              "道路封闭：" + traffic.block.from + " 至 " + traffic.block.to)
+                            : traffic.unit.tr("No road block", "没有道路封闭")
     }
 
     Caption {
         objectName: "switchState"
-        x: 40; y: 410
-        text: "Map traffic " + (traffic.showOnMap ? "on" : "off") + ", congestion avoidance " + (traffic.avoid ? "on" : "off")
+        x: 40; y: 410; width: 1200
+        text: traffic.unit.tr("Map traffic " + (traffic.showOnMap ? "on" : "off") + ", congestion avoidance " + (traffic.avoid ? "on" : "off"),
+                              "地图路况" + (traffic.showOnMap ? "开" : "关") + "，躲避拥堵" + (traffic.avoid ? "开" : "关"))
     }
     HuButton {
         objectName: "showSwitch"
         x: 40; y: 320
-        text: traffic.showOnMap ? "Traffic on map: on" : "Traffic on map: off"
+        text: traffic.showOnMap ? traffic.unit.tr("Traffic on map: on", "地图路况：开") : traffic.unit.tr("Traffic on map: off", "地图路况：关")
         onClicked: traffic.setShow(!traffic.showOnMap)
     }
     HuButton {
         objectName: "avoidSwitch"
         x: 400; y: 320
-        text: traffic.avoid ? "Avoid congestion: on" : "Avoid congestion: off"
+        text: traffic.avoid ? traffic.unit.tr("Avoid congestion: on", "躲避拥堵：开") : traffic.unit.tr("Avoid congestion: off", "躲避拥堵：关")
         onClicked: traffic.setAvoid(!traffic.avoid)
     }
 }

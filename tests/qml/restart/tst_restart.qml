@@ -17,12 +17,10 @@ Item {
                                              { width: root.width, height: root.height })
             unit.openScreen("cities")
             var list = findChild(unit, "savedCities")
-            compare(list.count, 2)
             var names = []
-            for (var i = 0; i < list.count; ++i) {
-                list.currentIndex = i
-                names.push(list.currentItem.children[0].text.replace("• ", ""))
-            }
+            for (var i = 0; i < list.children.length; ++i)
+                if (list.children[i].code !== undefined)
+                    names.push(list.children[i].children[0].text.replace(" (here)", ""))
             compare(names, ["大连", "上海"])
         }
 

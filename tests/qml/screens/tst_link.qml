@@ -39,11 +39,17 @@ Item {
             tavrelControl.QML_Save_Version()
         }
 
-        function test_pictureDownloadedIntoAFile() {
-            var state = findChild(unit, "pictureState")
-            tryCompare(state, "text", "saved as link-phone")
-            var path = unit.screen("link").picture
-            verify(tavrelControl.QML_UFS_CheckFileExists(path), path)
+        // The picture is saved into a file and drawn from it: the phone's blue screen is seen.
+        function test_pictureDownloadedAndShown() {
+            var picture = findChild(unit, "phonePicture")
+            tryCompare(picture, "ready", true)
+            verify(tavrelControl.QML_UFS_CheckFileExists(unit.screen("link").picture))
+            compare(findChild(unit, "pictureState").visible, false)
+            wait(100)
+            var image = grabImage(root)
+            var at = picture.mapToItem(root, picture.width / 2, picture.height / 2)
+            var pixel = image.pixel(at.x, at.y)
+            verify(pixel.b > 0.7 && pixel.r < 0.5, "the picture's middle " + pixel)
         }
     }
 }

@@ -21,17 +21,23 @@ Item {
         function test_1_stateAsThePhoneReportsIt() {
             var map = unit.screen("map")
             compare(map.level, 9)
-            compare(findChild(unit, "scaleText").text, "Scale " + tavrelControl.QML_converScaleLevelToString(9) + "  (level 9)")
-            tryCompare(findChild(unit, "colourText"), "text", "Day map, day from 06:30, night from 18:45")
+            compare(findChild(unit, "scaleText").text, "Scale 20km")
+            tryCompare(findChild(unit, "colourText"), "text", "Day from 06:30, night from 18:45")
+            // The orientation's direction mark and compass ring are pictures of the library's names.
+            compare(String(findChild(unit, "directionMark").source).replace(/^.*\//, ""), "P4Q_Direction-Mark_2D.png")
+            compare(findChild(unit, "directionMark").ready, true)
+            compare(findChild(unit, "compassRing").ready, true)
         }
 
         function test_2_changesReadBackFromThePhone() {
             var map = unit.screen("map")
             mouseClick(findChild(unit, "zoomIn"))
             tryCompare(map, "level", 8)
-            compare(findChild(unit, "scaleText").text, "Scale " + tavrelControl.QML_converScaleLevelToString(8) + "  (level 8)")
+            compare(findChild(unit, "scaleText").text, "Scale 10km")
+            compare(findChild(unit, "dayNight").text, "Night colours")
             mouseClick(findChild(unit, "dayNight"))
-            tryCompare(findChild(unit, "colourText"), "text", "Night map, day from 06:30, night from 18:45")
+            tryCompare(map, "colour", 2)
+            compare(findChild(unit, "dayNight").text, "Day colours")
             mouseClick(findChild(unit, "dayNight"))
             tryCompare(map, "colour", 1)
             var before = map.azimuth

@@ -43,13 +43,13 @@ Item {
 
         function test_2_markSavedAndCleared() {
             unit.screen("places").saveMark("Pier Lane 7")
-            compare(unit.prompt.text, tavrelControl.QML_getMessageString(2))
+            compare(unit.prompt.text, "Place saved")
             tryCompare(item("markList"), "count", 4)
             compare(rowTexts(item("markList"))[3], "Pier Lane 7")
             // Deleted by its id (the row's second cell): the phone sends the list without it.
             var marks = item("markList").model
             unit.screen("places").deleteMark(marks.data(marks.index(1, 0), 258))
-            compare(unit.prompt.text, tavrelControl.QML_getMessageString(16))
+            compare(unit.prompt.text, "Saved place deleted")
             tryCompare(item("markList"), "count", 3)
             compare(rowTexts(item("markList")), ["Office Park", "Old Mill Bakery", "Pier Lane 7"])
             unit.screen("places").clearMarks()
@@ -63,10 +63,13 @@ Item {
         }
 
         function test_4_homeSetThenGoneTo() {
+            // No home yet: "Go home" can do nothing.
+            compare(item("goHome").enabled, false)
             unit.screen("places").goHome()
-            compare(unit.prompt.text, tavrelControl.QML_getMessageString(8))   // no home yet
+            compare(unit.prompt.text, "No destination set")
             unit.screen("places").setHome("Home")
             compare(item("homeState").text, "Home is set")
+            compare(item("goHome").enabled, true)
             unit.screen("places").goHome()
             compare(tavrelControl.QML_GetCusStatus(), 1)
             compare(item("placesStatus").text, "Calculating the route home")
@@ -75,7 +78,7 @@ Item {
 
         function test_5_historyCleared() {
             unit.screen("places").clearHistory()
-            compare(unit.prompt.text, tavrelControl.QML_getMessageString(13))
+            compare(unit.prompt.text, "History cleared")
             tryCompare(item("historyList"), "count", 0)
         }
     }

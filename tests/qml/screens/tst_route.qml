@@ -21,29 +21,35 @@ Item {
         function test_destinationCalculatedAndListed() {
             var route = unit.screen("route")
             route.chooseDestination("Pier Lane 7")
-            compare(unit.prompt.text, tavrelControl.QML_getMessageString(1))
+            compare(unit.prompt.text, "Calculating the route…")
+            compare(findChild(unit, "routeResult").text, "Calculating the route…")
+            compare(findChild(unit, "guideButton").enabled, false)
             tryCompare(findChild(unit, "routeResult"), "text", "Route found")
             tryCompare(findChild(unit, "routeDest"), "text", "To Pier Lane 7")
-            compare(route.vias, ["Maple Bridge"])
-            tryCompare(findChild(unit, "routeLength"), "text", "Route 12 km, 0 h 24 min")
-            compare(route.routes, ["found", "found", "failed", "found"])
+            compare(findChild(unit, "routeVias").text, "Via Maple Bridge")
+            tryCompare(findChild(unit, "routeLength"), "text", "12 km, 0 h 24 min")
+            compare(route.routes, [2, 2, 3, 2])
+            var alternatives = findChild(unit, "alternatives")
+            compare(alternatives.children[2].text, "Alternative 3: no route found")
+            compare(findChild(unit, "guideButton").enabled, true)
             compare(unit.prompt.text, "")
         }
 
         function test_failedCalculation() {
             phone.play({ event: "calcFinish", result: 0 })
-            tryCompare(findChild(unit, "routeResult"), "text", "Route calculation failed")
-            compare(unit.prompt.text, tavrelControl.QML_getMessageString(7))
+            tryCompare(findChild(unit, "routeResult"), "text", "No route found")
+            compare(unit.prompt.text, "Route calculation failed")
+            compare(findChild(unit, "guideButton").enabled, false)
         }
 
         function test_noDestinationIsNotCalculated() {
             var route = unit.screen("route")
-            var before = route.result
+            var before = route.state
             findChild(unit, "destInput").text = ""
             route.calculate()
-            compare(unit.prompt.text, tavrelControl.QML_getMessageString(8))
+            compare(unit.prompt.text, "No destination set")
             wait(400)
-            compare(route.result, before)
+            compare(route.state, before)
         }
     }
 }

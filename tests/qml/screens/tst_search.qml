@@ -40,18 +40,18 @@ Item {
             var results = findChild(unit, "searchResults")
             search.searchKeyword("Fuel")
             tryCompare(results, "count", 20)
-            compare(findChild(unit, "searchStatus").text, "20 results listed")
+            compare(findChild(unit, "searchStatus").text, "20 results listed, more to come")
             compare(rowTexts("searchResults")[0], "Fuel Station 1|10 Quay Road, H|350m")
+            compare(findChild(unit, "moreButton").enabled, true)
             search.more()
             tryCompare(results, "count", 40)
             search.more()
             tryCompare(results, "count", 45)
             compare(rowTexts("searchResults")[44], "Fuel Station 45|54 Maple Avenue|10.4km")
-            // Past the total the library asks nothing and says where the pages end.
-            search.more()
-            tryCompare(findChild(unit, "searchStatus"), "text", "45 results listed, no more")
-            compare(search.page, 2)
+            // A page short of 20 was the last: nothing more to page.
+            compare(findChild(unit, "searchStatus").text, "45 results listed")
             compare(findChild(unit, "moreButton").enabled, false)
+            compare(search.page, 2)
         }
 
         function test_2_categoriesAndRefusedAndEmptySearches() {
@@ -62,16 +62,16 @@ Item {
             compare(kinds.itemAt(0).text, "Fuel")
             compare(kinds.itemAt(1).text, "Parking")
             search.searchCategory(0)
-            tryCompare(findChild(unit, "searchStatus"), "text", "20 results listed")
+            tryCompare(findChild(unit, "searchStatus"), "text", "20 results listed, more to come")
             compare(rowTexts("searchResults")[0], "Fuel Station 1|10 Quay Road, H|350m")
 
             search.searchKeyword("x")
             compare(findChild(unit, "searchStatus").text, "Type two letters or more")
-            compare(unit.prompt.text, tavrelControl.QML_getMessageString(21))
+            compare(unit.prompt.text, "Please enter at least 2 letters or digits")
 
             search.searchKeyword("Nowhere")
-            tryCompare(findChild(unit, "searchStatus"), "text", "No results")
-            compare(unit.prompt.text, tavrelControl.QML_getMessageString(4))
+            tryCompare(findChild(unit, "searchStatus"), "text", "Nothing found")
+            compare(unit.prompt.text, "Nothing found")
         }
 
         function test_3_previewShowsTheResultAndSteps() {
@@ -81,25 +81,26 @@ Item {
             search.choose(0)
             compare(unit.current, "preview")
             var preview = unit.screen("preview")
-            tryCompare(findChild(unit, "previewPosition"), "text", "Result 1, map shown with a marker")
+            tryCompare(findChild(unit, "previewPosition"), "text", "Result 1, shown on the phone's map")
             var rows = rowTexts("previewRows")
-            compare(rows[0], "名称:|Harbour Tower")
+            // The library's labels in the screen's language.
+            compare(rows[0], "Name|Harbour Tower")
             // The address in pieces of 14 characters, the telephones one a row (the last ";"
             // leaves an empty row).
-            compare(rows[1], "地址:|1 Harbour Stre")
-            compare(rows.slice(-3), ["电话:|024-8800-1000", "|024-8800-2000", "|"])
+            compare(rows[1], "Address|1 Harbour Stre")
+            compare(rows.slice(-3), ["Phone|024-8800-1000", "|024-8800-2000", "|"])
             compare(preview.upEnabled, false)
             compare(preview.downEnabled, true)
 
             preview.step(2)
-            tryCompare(findChild(unit, "previewPosition"), "text", "Result 2, map shown with a marker")
+            tryCompare(findChild(unit, "previewPosition"), "text", "Result 2, shown on the phone's map")
             // A title of more than 14 characters takes two rows.
-            compare(rowTexts("previewRows").slice(0, 2), ["名称:|Harbour Tower ", "|Car Park"])
+            compare(rowTexts("previewRows").slice(0, 2), ["Name|Harbour Tower ", "|Car Park"])
             compare(preview.upEnabled, true)
             preview.step(2)
             preview.step(2)
             compare(preview.downEnabled, false)
-            compare(rowTexts("previewRows").slice(0, 2), ["名称:|Harbour Ferry ", "|Pier"])
+            compare(rowTexts("previewRows").slice(0, 2), ["Name|Harbour Ferry ", "|Pier"])
             preview.step(2)
             compare(tavrelControl.QML_GetIndexOpenMap(), 3)
             unit.back()
@@ -113,8 +114,8 @@ Item {
             tryCompare(findChild(unit, "cityList"), "count", 7)
             picker.searchDistricts("Heping")
             tryCompare(findChild(unit, "districtList"), "count", 2)
-            compare(findChild(unit, "districtFound").text, "2 found")
-            compare(rowTexts("districtList"), ["Heping - Shenyang - Liaoning|210102", "Heping - Tianjin - Tianjin|120101"])
+            compare(findChild(unit, "districtFound").text, "2 districts found")
+            compare(rowTexts("districtList"), ["Heping - Shenyang - Liaoning", "Heping - Tianjin - Tianjin"])
             picker.pickDistrict(1)
             compare(findChild(unit, "districtName").text, "Search district: Heping - Tianjin - Tianjin")
 
