@@ -1,11 +1,16 @@
 # Sourced by the trace recorder's test scripts, after ../qml/headunit-env.sh.
-# `head_unit NAME` makes a head-unit folder of its own beside the first and prints its path.
+# `head_unit NAME` makes a head-unit folder of its own beside the first (its version file, its
+# installation folder) and prints its path.
 # `preloading RECORDER` prints the emulator command that starts a program with the recorder
 # preloaded: in a cross build the emulator's own command, its preload joined; natively `env`.
 head_unit() {
     local unit="$scratch/$1"
     mkdir -p "$unit/qml_link"
     cp "$scratch/unit/qml_link/version.ini" "$unit/qml_link/"
+    if [ -e "$scratch/unit/usr/bin/qml_link" ]; then
+        mkdir -p "$unit/usr/bin"
+        cp -P "$scratch/unit/usr/bin/qml_link" "$unit/usr/bin/"
+    fi
     echo "$unit"
 }
 preloading() {
