@@ -36,6 +36,29 @@ Window {
     function pickDistrict(index) { headUnitScreen.pickDistrict(index) }
     function saveMark(name) { headUnitScreen.saveMark(name) }
     function goHome() { headUnitScreen.goHome() }
+    // news
+    function chooseNewsChannel(index) { headUnitScreen.chooseNewsChannel(index) }
+    function moreNews() { headUnitScreen.moreNews() }
+    function openNews(index) { headUnitScreen.openNews(index) }
+    function readNews() { headUnitScreen.readNews() }
+    function stopNews() { headUnitScreen.stopNews() }
+    function searchMusic(keyword) { headUnitScreen.searchMusic(keyword) }
+    function moreMusic() { headUnitScreen.moreMusic() }
+    function playSearchedSong(index) { headUnitScreen.playSearchedSong(index) }
+    function playRecommendedSong(index) { headUnitScreen.playRecommendedSong(index) }
+    function musicForward() { headUnitScreen.musicForward() }
+    function musicBack() { headUnitScreen.musicBack() }
+    function musicPauseOrPlay() { headUnitScreen.musicPauseOrPlay() }
+    function musicNext() { headUnitScreen.musicNext() }
+    function radioCategory(index) { headUnitScreen.radioCategory(index) }
+    function radioTag(index) { headUnitScreen.radioTag(index) }
+    function moreRadioAlbums() { headUnitScreen.moreRadioAlbums() }
+    function radioAlbum(index) { headUnitScreen.radioAlbum(index) }
+    function moreRadioTracks() { headUnitScreen.moreRadioTracks() }
+    function radioChangeCity() { headUnitScreen.radioChangeCity() }
+    function radioPlace(index) { headUnitScreen.radioPlace(index) }
+    function radioRank(index) { headUnitScreen.radioRank(index) }
+    function moreRadioRankAlbums() { headUnitScreen.moreRadioRankAlbums() }
     function setSize(size) {
         var wh = String(size).split("x")
         headUnitWindow.width = Number(wh[0])
