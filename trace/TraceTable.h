@@ -238,7 +238,33 @@ constexpr Rules terminatedText(int parameter) { return Rules{0, false, false, 1u
     ROW(Call, Nif, NIF_XM_GetRankAlbum, int, (int, const char *, int, int, int, void *, NIF_JsonCB), kPlain) \
     ROW(Call, Nif, NIF_XM_GetLiveProvince, int, (int, void *, NIF_JsonCB), kPlain) \
     ROW(Call, Nif, NIF_XM_GetLiveCity, int, (int, int, void *, NIF_JsonCB), kPlain) \
-    ROW(Call, Nif, NIF_XM_GetLiveRadioOfCity, int, (int, int, int, int, void *, NIF_JsonCB), kPlain)
+    ROW(Call, Nif, NIF_XM_GetLiveRadioOfCity, int, (int, int, int, int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_TrackPlay, int, (int, int, int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_PauseTrackPlay, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_ResumeTrackPlay, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_PlayNextTrack, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_PlayPrevTrack, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_FastForword, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_FastBackword, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_SetTrackPlayMode, int, (int, int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_SeekToTime, int, (int, int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_CurrentTrack, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_StopTracePlay, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_RadioPlay, int, (int, int, int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_PauseRadioPlay, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_ResumeRadioPlay, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_PlayNextRadio, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_PlayPrevRadion, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_CurrentRadio, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_StopLivePlay, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_TrackPlayerState, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_RadioPlayerState, int, (int, void *, NIF_JsonCB), kPlain) \
+    ROW(Notify, Nif, NIF_XM_RadioProcessPlugIn, int, (void *, NIF_JsonCB), kPlain) \
+    ROW(Notify, Nif, NIF_XM_TrackProcessPlugIn, int, (void *, NIF_JsonCB), kPlain) \
+    ROW(Notify, Nif, NIF_XM_StartPlayTrackPlugIn, int, (void *, NIF_JsonCB), kPlain) \
+    ROW(Notify, Nif, NIF_XM_StartPlayRadioPlugIn, int, (void *, NIF_JsonCB), kPlain) \
+    ROW(Notify, Nif, NIF_XM_PlayOnFailedCallbackPlugIn, int, (void *, NIF_JsonCB), kPlain) \
+    ROW(Notify, Nif, NIF_XM_PlayRadioOnFailedCallbackPlugIn, int, (void *, NIF_JsonCB), kPlain)
 
 #define TAVREL_TRACE_WEATHER(ROW) \
     ROW(Call, Nif, NIF_WEATHER_CancelRequest, int, (int), kPlain) \
