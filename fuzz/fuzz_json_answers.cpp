@@ -3,22 +3,26 @@
 // request of the same kind, so that it arrives stale and the newer one is answered as well),
 // then what QML does with the result (building and reading the models, reading the details,
 // saving and deleting cities, downloading a list's covers, picking a news item and reading its
-// body, playing a song of a music list). The phone's answers that come unasked (the music
-// player's notices) are steps of their own.
+// body, playing a song of a music list, downloading the cover of the radio item playing). The
+// phone's answers that come unasked (the music player's notices, the radio player's start
+// reports, progress and failures) are steps of their own; a radio start report follows a play
+// or pause command of the phone's source, which chooses its route as it arrives.
 //
 // Each answer is held to its route (core/AnswerRoutes.h). The harness walks the route tables of
 // every feature (tavrel::routeTables()) and fails at start, by name, on a route it has no
 // request for or whose declarations it cannot check, and on a request for no route.
 //
 // What must hold besides the sanitizers: an answer ends only in its route's end signals, as many
-// as the route declares (none when its gate drops the answer); the model QML reads then has no
-// more rows than the route's bound allows; a record held never counts more entries than the
-// text it was parsed from holds items (of any type: an item that is no object is an empty
-// entry); the saved city file always mirrors the saved list line by line and reads back into the
-// same list, and no code in it holds a comma; the music list played becomes a copy of the list
-// chosen, and so does the radio's playing list of its track results.
+// as the route declares (none when its gate drops the answer), an empty one as the route
+// declares for it where it does; the model QML reads then has no more rows than the route's
+// bound allows; a record held never counts more entries than the text it was parsed from holds
+// items (of any type: an item that is no object is an empty entry); the saved city file always
+// mirrors the saved list line by line and reads back into the same list, and no code in it
+// holds a comma; the music list played becomes a copy of the list chosen, and so does the
+// radio's playing list of its track results.
 #include <QMetaObject>
 #include <QObject>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <map>
@@ -29,6 +33,7 @@
 #include "core/AnswerRoutes.h"
 #include "FuzzSupport.h"
 #include "NifSim.h"
+#include "radio/HimalayanLib_Tavrel.h"
 
 namespace {
 
@@ -52,6 +57,7 @@ struct AnswerKind {
     bool mayRefuse = false;
     void (*build)(CTavrelControl *) = nullptr;    // what QML calls to build the model before reading it
     void (*covers)(CTavrelControl *) = nullptr;   // what QML calls to download its covers
+    void (*phoneFirst)() = nullptr;   // what the phone does before it answers
 };
 
 // Plays row `i` of the search results (i even) or of the recommended songs (i odd), or of the
@@ -70,6 +76,19 @@ void playFromList(CTavrelControl *c, int i)
     c->QML_Baidu_RequestPlayIcon();
     c->QML_NIF_NET_CancelRequest();
 }
+
+// The phone commands its playback source to play or to pause (the service calls with 1 when the
+// command is meant); the controller has reported it before the answer comes.
+void sourceCommand(const char *registration)
+{
+    FUZZ_CHECK(nifsim::fire<void (*)(int)>(registration, 1), "%s is not registered", registration);
+    fuzzsupport::processQueued();
+}
+void sourcePlays() { sourceCommand("NIF_Link_PlugInSourceCtrlPlayNotify"); }
+void sourcePauses() { sourceCommand("NIF_Link_PlugInSourceCtrlPauseNotify"); }
+
+void trackCover(CTavrelControl *c) { c->QML_NIF_XM_RequestPlayTrackIcon(); }
+void stationCover(CTavrelControl *c) { c->QML_NIF_XM_RequestPlayRadioIcon(); }
 
 // Radio search: a new search (its count set to 0, as the screens start one) or a further page
 // of the keyword kept, which the paging rule may refuse (then nothing is sent); the playing
@@ -91,6 +110,20 @@ void searchTracks(CTavrelControl *c, const QString &t)
     } else {
         c->QML_NIF_XM_RequestSearchTrackpage(t.size() / 2);
     }
+}
+// Plays an entry of the listening history again (the one the text's length picks), or, with
+// none, what the text names; the phone answers with an album's tracks.
+void replayHistory(CTavrelControl *c, const QString &t)
+{
+    const QList<QStringList> entries = fuzzsupport::modelRows("xmHistoryTracksListModel");
+    c->QML_SetPlayType(2);
+    c->QML_SetIsHistoryPlay(true);
+    if (entries.isEmpty()) {
+        c->QML_NIF_XM_PlayHistory(t, t, t, t.size() % 2 ? "1" : "0");
+        return;
+    }
+    const QStringList &e = entries[t.size() % entries.size()];
+    c->QML_NIF_XM_PlayHistory(e.value(4), e.value(1), e.value(5), e.value(3));
 }
 void playSearchedTrack(CTavrelControl *c, int i)
 {
@@ -179,12 +212,41 @@ const AnswerKind kKinds[] = {
      [](CTavrelControl *c, const QString &t) { c->QML_NIF_NET_GetImage(t, t.toUtf8().size()); }, nullptr, true},
     {"NIF_NET_GetImageDataCBForPlayer", "NIF_NEWS_GetImage",
      [](CTavrelControl *c, const QString &t) { c->QML_NIF_NET_GetImageForPlayer(t, t.toUtf8().size()); }, nullptr,
-     true},    // ---- radio search (after the others, so that the kinds of the seeds before it stay where
-    // they were) ----
+     true},
+    // ---- radio playback: the item playing as asked, and its cover; the players' states ----
+    {"NIF_XM_CurrentTrackDataCB", "NIF_XM_CurrentTrack",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_RequestCurrentTrack(); }, nullptr, false, nullptr,
+     trackCover},
+    {"NIF_XM_CurrentRadioDataCB", "NIF_XM_CurrentRadio",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_RequestCurrentRadio(); }, nullptr, false, nullptr,
+     stationCover},
+    {"NIF_XM_GetTrackStatusDataCB", "NIF_XM_TrackPlayerState",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_GetTrackPlayStatus(); }, nullptr},
+    {"NIF_XM_GetRadioStatusDataCB", "NIF_XM_RadioPlayerState",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_GetRadioPlayStatus(); }, nullptr},
+    // ---- radio playback, unasked: a start report after the source's play or pause command, the
+    // cover of what started; progress; failures ----
+    {"NIF_XM_StartPlayTrackPlugInDataCB, source not paused", "NIF_XM_StartPlayTrackPlugIn", nullptr, nullptr, false,
+     nullptr, trackCover, sourcePlays},
+    {"NIF_XM_StartPlayTrackPlugInDataCB, source paused", "NIF_XM_StartPlayTrackPlugIn", nullptr, nullptr, false,
+     nullptr, trackCover, sourcePauses},
+    {"NIF_XM_StartPlayRadioPlugInDataCB, source not paused", "NIF_XM_StartPlayRadioPlugIn", nullptr, nullptr, false,
+     nullptr, stationCover, sourcePlays},
+    {"NIF_XM_StartPlayRadioPlugInDataCB, source paused", "NIF_XM_StartPlayRadioPlugIn", nullptr, nullptr, false,
+     nullptr, stationCover, sourcePauses},
+    {"NIF_XM_TrackProcessPlugInDataCB", "NIF_XM_TrackProcessPlugIn", nullptr, nullptr},
+    {"NIF_XM_RadioProcessPlugInDataCB", "NIF_XM_RadioProcessPlugIn", nullptr, nullptr},
+    {"NIF_XM_PlayOnFailedPlugInDataCB", "NIF_XM_PlayOnFailedCallbackPlugIn", nullptr, nullptr},
+    {"NIF_XM_PlayRadioOnFailedPlugInDataCB", "NIF_XM_PlayRadioOnFailedCallbackPlugIn", nullptr, nullptr},
+    // ---- radio search and history (after the others, so that the kinds of the seeds before them
+    // stay where they were) ----
     {"NIF_XM_SearchAlbumsListDataCB", "NIF_XM_SearchAlbums", searchAlbums, nullptr, true, nullptr,
      [](CTavrelControl *c) { c->QML_NIF_XM_RequestSrhAblumsIcon(); }},
     {"NIF_XM_SearchTracksListDataCB", "NIF_XM_SearchVoice", searchTracks, playSearchedTrack, true, nullptr,
      [](CTavrelControl *c) { c->QML_NIF_XM_RequestSrhSoundIcon(); }},
+    // ---- a replay of the listening history, answered as an album-track request ----
+    {"NIF_XM_AlbumsBrowseDataCB", "NIF_XM_PlayHistory", replayHistory, nullptr, false,
+     [](CTavrelControl *c) { c->QML_SetAlbumsBrowseList(); }, [](CTavrelControl *c) { c->QML_GetHistoryListIcon(); }},
 };
 constexpr int kKindCount = sizeof kKinds / sizeof *kKinds;
 
@@ -233,6 +295,10 @@ void takeRoutes(CTavrelControl *c)
                 if (std::find(s_allEnds.begin(), s_allEnds.end(), end) == s_allEnds.end())
                     s_allEnds.push_back(end);
             }
+            if (const char *empty = row.ends.empty; empty && *empty)
+                FUZZ_CHECK(std::find(route.ends.begin(), route.ends.end(), empty) != route.ends.end(),
+                           "route %s (%s): an empty answer ends in %s, which is none of its end signals", name,
+                           table.feature, empty);
             if (const char *model = row.model.property) {
                 FUZZ_CHECK(c->metaObject()->indexOfProperty(model) >= 0,
                            "route %s (%s): %s is no property of the controller", name, table.feature, model);
@@ -321,8 +387,13 @@ void answerAndCheck(const AnswerKind &kind, const Route &route, int reqID, bool 
         case EndCount::One: expected = own == 1; break;
         case EndCount::AtMostOne: expected = own <= 1; break;
         case EndCount::OneOrMore: expected = own >= 1 && most == 1; break;
+        case EndCount::NoneOrMore: expected = most <= 1; break;
         }
         FUZZ_CHECK(expected, "an answer of %s ended in %s", name, s_signals->namesSince(signalsBefore).c_str());
+        if (const char *end = row.ends.empty; empty && end)
+            FUZZ_CHECK(*end ? own == 1 && s_signals->since(signalsBefore, end) == 1 : own == 0,
+                       "an empty answer of %s ended in \"%s\", where its route says %s", name,
+                       s_signals->namesSince(signalsBefore).c_str(), *end ? end : "nothing");
     }
 
     if (!held)
@@ -367,6 +438,51 @@ void checkSavedList()
     }
 }
 
+// The radio's listening history and its file agree: one line per entry whose fields other than
+// the title and the cover hold no comma, in list order, with line breaks as blanks and the
+// cover's commas as "%2C"; read back, the file gives those entries again, but for one whose
+// track or album id an earlier line had (and a title holding commas, read back only with the
+// fields the system writes: the start reports' types and positions always are).
+void checkHistory()
+{
+    HiamlayanLib_Tavrel *lib = HiamlayanLib_Tavrel::instance();
+    const QList<trackInfo_s> entries = lib->lstHistoryTracks;
+    FUZZ_CHECK(entries.size() <= HiamlayanLib_Tavrel::kMaxHistory, "%d history entries", int(entries.size()));
+    QList<trackInfo_s> written;
+    for (const trackInfo_s &e : entries) {
+        const trackInfo_s w{oneLine(e.name), oneLine(e.id), oneLine(e.url).replace(QLatin1Char(','), "%2C"),
+                            oneLine(e.type), oneLine(e.alubumId), oneLine(e.playtime)};
+        if (!(w.id + w.type + w.alubumId + w.playtime).contains(QLatin1Char(',')))
+            written << w;
+    }
+    const QByteArray saved = fuzzsupport::readFile(fuzzsupport::file("/var/cache/himalayanhistorylist"));
+    const int lines = int(saved.count('\n'));
+    FUZZ_CHECK(lines == written.size(), "%d history lines for %d entries to write", lines, int(written.size()));
+    // Read back into an empty list, then the list as it was.
+    const QMap<QString, QString> albums = lib->mapHistoryAlbumId;
+    lib->lstHistoryTracks.clear();
+    lib->loadHistoryList();
+    const QList<trackInfo_s> read = lib->lstHistoryTracks;
+    lib->lstHistoryTracks = entries;
+    lib->mapHistoryAlbumId = albums;
+    QStringList ids, albumIds;
+    int r = 0;
+    for (const trackInfo_s &w : written) {
+        static const QRegularExpression position(QStringLiteral("^-?[0-9]+$"));
+        const bool typed = (w.type == "0" || w.type == "1") && position.match(w.playtime).hasMatch();
+        if (ids.contains(w.id) || albumIds.contains(w.alubumId) || (w.name.contains(QLatin1Char(',')) && !typed))
+            continue;
+        ids << w.id;
+        albumIds << w.alubumId;
+        FUZZ_CHECK(r < read.size(), "history entry %d is not read back", r);
+        const trackInfo_s &back = read[r++];
+        FUZZ_CHECK(back.name == w.name && back.id == w.id && back.url == w.url && back.type == w.type &&
+                       back.alubumId == w.alubumId && back.playtime == w.playtime,
+                   "history entry %d reads back differently", r - 1);
+    }
+    FUZZ_CHECK(r == read.size(), "%d history entries read back for %d", int(read.size()), r);
+}
+
 // The phone answers every request still outstanding (downloads, requests QML made after an
 // answer) with nothing, and the screens forget the downloads, so that none stays over the inputs.
 void answerOutstanding(CTavrelControl *c)
@@ -397,6 +513,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // A text of no bytes is as empty as none.
         const bool empty = (flags & 1) || answer.empty();
 
+        if (kind.phoneFirst)
+            kind.phoneFirst();
         // The rows shown before, for the bounds that count them.
         const bool countBefore =
             model.property && (model.bound == RowBound::RecordOrBefore || model.bound == RowBound::Page);
@@ -452,6 +570,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (flags & 2)
             c->QML_WeatherCity_delete(int(int8_t(in.byte())));
         checkSavedList();
+        checkHistory();
     }
     answerOutstanding(c);
     return 0;

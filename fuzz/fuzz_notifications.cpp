@@ -1,9 +1,9 @@
 // Every phone-link notification the controller registers: the input is a sequence of
 // notifications, each a kind and the bytes of its record (lanes, destinations, route length
 // and time, junction view with its picture, result pages, category, city, district, mark and
-// history lists), its text (names, version numbers, road-block roads, the music notices' JSON)
-// or its number, fired through the stand-in phone as the service fires them; after each, QML
-// reads what it shows.
+// history lists), its text (names, version numbers, road-block roads, the music and radio
+// players' JSON) or its number, fired through the stand-in phone as the service fires them;
+// after each, QML reads what it shows.
 // Each notification has a row of its own, by the name of its registration: the harness fails at
 // start, by name, on a notification the controller registers without a row, and on a row for
 // one it does not register.
@@ -17,8 +17,9 @@
 // every read of a result model adds no more rows than a store holds, and reading it again at
 // once gives the same rows. A road block, a segment update and the end of reading aloud give
 // one signal each. A music play notice gives one play signal, a position notice at most one.
-// (The other display item, the VIN's QR code, draws what the host sends: the host message
-// harness paints it.)
+// The radio player's notifications end as fireRadioPlayback says, their time texts printed by
+// the rule. (The other display item, the VIN's QR code, draws what the host sends: the host
+// message harness paints it.)
 #include <QImage>
 #include <QObject>
 #include <QPainter>
@@ -450,6 +451,86 @@ void fireMusicNotice(Input &in, const char *name)
     }
 }
 
+// ---- the radio player's notifications: JSON texts ----
+
+// What the radio's signals carried last.
+QString s_radioDuration, s_radioIntro, s_radioPosition, s_radioMinutes, s_radioSeconds;
+
+// A time text of the player: two parts, each an int printed with "%02d" (at least two
+// characters, a sign only before digits), the seconds between -59 and 59.
+bool isPlayTime(const QString &minutes, const QString &seconds)
+{
+    const auto part = [](const QString &t, long long bound) {
+        bool number = false;
+        const long long v = t.toLongLong(&number);
+        return number && t.size() >= 2 && !t.contains(QLatin1Char('+')) && !t.contains(QLatin1Char(' ')) &&
+               (bound == 0 || (v > -bound && v < bound));
+    };
+    return part(minutes, 0) && part(seconds, 60);
+}
+bool isPlayTime(const QString &text)
+{
+    const int colon = text.indexOf(QLatin1Char(':'));
+    return colon > 0 && isPlayTime(text.left(colon), text.mid(colon + 1));
+}
+
+// A start report, progress or failure of the radio player, with a text of the input's bytes or
+// none. A start that reads shows once, is paused again exactly when the phone's source was
+// paused as it arrived, and saves the history; progress that reads shows once; an empty start
+// of a track or progress says "no result"; a failure says so whatever its text; anything else
+// ends in nothing.
+void fireRadioPlayback(Input &in, const char *name)
+{
+    const bool empty = in.byte() % 8 == 0;
+    const size_t length = in.byte() | size_t(in.byte()) << 8;
+    const std::string json = in.bytes(length);
+    CTavrelControl *c = fuzzsupport::control();
+    const bool paused = c->QML_GetSourceCtrlType() == 2;
+    const auto before = s_signals->counts();
+    nifsim::notifyJson(name, int(in.u32()), empty ? nullptr : json.data(), empty ? 0 : json.size());
+    fuzzsupport::processQueued();
+    const int emitted = s_signals->since(before);
+    const std::string heard = s_signals->namesSince(before);
+    const bool noText = empty || json.empty();
+    const auto since = [&before](const char *signal) { return s_signals->since(before, signal); };
+    const auto is = [name](const char *registration) { return std::strcmp(name, registration) == 0; };
+    const bool trackStart = is("NIF_XM_StartPlayTrackPlugIn"), trackProgress = is("NIF_XM_TrackProcessPlugIn");
+    if (trackStart || is("NIF_XM_StartPlayRadioPlugIn")) {
+        const char *shown = trackStart ? "signal_StartPlayTrackInfoEnd" : "signal_StartPlayRadioInfoEnd";
+        if (noText) {
+            FUZZ_CHECK(trackStart ? emitted == 1 && since("signal_TrackProcessPlugInEndNoResult") == 1 : emitted == 0,
+                       "an empty start gave %s", heard.c_str());
+        } else if (emitted > 0) {
+            FUZZ_CHECK(since(shown) == 1 && since("signal_SaveHistoryListEnd") == 1 &&
+                           since("signal_SourceCtrlPause") == (paused ? 1 : 0) && emitted == (paused ? 3 : 2),
+                       "a start (source %s) gave %s", paused ? "paused" : "not paused", heard.c_str());
+            if (trackStart) {
+                FUZZ_CHECK(isPlayTime(s_radioDuration), "duration text \"%s\"", qPrintable(s_radioDuration));
+                const bool halved = !s_radioIntro.isEmpty() && QChar(s_radioIntro.back()).isHighSurrogate();
+                FUZZ_CHECK(s_radioIntro.size() <= 100 && !halved, "an introduction of %d units",
+                           int(s_radioIntro.size()));
+            }
+        }
+    } else if (trackProgress || is("NIF_XM_RadioProcessPlugIn")) {
+        const char *shown = trackProgress ? "signal_TrackProcessPlugInEnd" : "signal_RadioProcessPlugInEnd";
+        const char *none =
+            trackProgress ? "signal_TrackProcessPlugInEndNoResult" : "signal_RadioProcessPlugInEndNoResult";
+        FUZZ_CHECK(emitted <= 1 && since(noText ? none : shown) == emitted && (!noText || emitted == 1),
+                   "progress gave %s", heard.c_str());
+        if (!noText && emitted == 1) {
+            if (trackProgress)
+                FUZZ_CHECK(isPlayTime(s_radioPosition) && c->QML_GetTrackPlayTime() == s_radioPosition,
+                           "position text \"%s\"", qPrintable(s_radioPosition));
+            else
+                FUZZ_CHECK(isPlayTime(s_radioMinutes, s_radioSeconds), "live time \"%s\" \"%s\"",
+                           qPrintable(s_radioMinutes), qPrintable(s_radioSeconds));
+        }
+        FUZZ_CHECK(c->QML_GetRadioPlayTime().isEmpty(), "the live position was kept as a text");
+    } else {
+        FUZZ_CHECK(emitted == 1 && since("signal_XM_PlayFailed") == 1, "a failure gave %s", heard.c_str());
+    }
+}
+
 // Every notification the controller registers has a row of its own, found by its registration's
 // name (checked at start).
 struct Notification {
@@ -506,6 +587,13 @@ const Notification kNotifications[] = {
     {"NIF_Baidu_PositionPlugIn", fireMusicNotice},
     {"NIF_Baidu_OnPlaySuccessPlugIn", fireMusicNotice},
     {"NIF_Baidu_OnPlayFailPlugIn", fireMusicNotice},
+    // ---- radio playback ----
+    {"NIF_XM_RadioProcessPlugIn", fireRadioPlayback},
+    {"NIF_XM_TrackProcessPlugIn", fireRadioPlayback},
+    {"NIF_XM_StartPlayTrackPlugIn", fireRadioPlayback},
+    {"NIF_XM_StartPlayRadioPlugIn", fireRadioPlayback},
+    {"NIF_XM_PlayOnFailedCallbackPlugIn", fireRadioPlayback},
+    {"NIF_XM_PlayRadioOnFailedCallbackPlugIn", fireRadioPlayback},
 };
 constexpr int kCount = sizeof kNotifications / sizeof *kNotifications;
 
@@ -515,7 +603,10 @@ const char *const kCountedSignals[] = {
     "midPoiEndNoResult", "addrNCityEnd", "searchDistEnd", "searchDistEndNoResult", "userMarkEnd", "historyEnd",
     "searchEnd", "searchPageEnd", "searchRDPageEnd", "searchEndNoResult", "signal_TMC_GetRoadBlockInfo",
     "signal_TMC_SegmentUpdateDataCB", "signal_News_PlayFinished", "signal_Baidu_PlayItemSuccess",
-    "signal_Baidu_PlayItemFailed", "signal_Baidu_PlayProgressInfoEnd",
+    "signal_Baidu_PlayItemFailed", "signal_Baidu_PlayProgressInfoEnd", "signal_StartPlayTrackInfoEnd",
+    "signal_StartPlayRadioInfoEnd", "signal_TrackProcessPlugInEnd", "signal_TrackProcessPlugInEndNoResult",
+    "signal_RadioProcessPlugInEnd", "signal_RadioProcessPlugInEndNoResult", "signal_XM_PlayFailed",
+    "signal_SourceCtrlPause", "signal_SaveHistoryListEnd",
 };
 
 // Counts the signals the checks read, and holds the rows to what the controller registered at
@@ -525,6 +616,19 @@ void prepare(CTavrelControl *c)
     s_signals = new fuzzsupport::SignalCounter(c);
     for (const char *name : kCountedSignals)
         FUZZ_CHECK(s_signals->watch(name), "%s is no signal of the controller", name);
+    // The texts the radio player's signals carry, for their checks.
+    QObject::connect(c, &CTavrelControl::signal_StartPlayTrackInfoEnd,
+                     [](const QString &, const QString &, const QString &intro, const QString &duration) {
+                         s_radioIntro = intro;
+                         s_radioDuration = duration;
+                     });
+    QObject::connect(c, &CTavrelControl::signal_TrackProcessPlugInEnd,
+                     [](const QString &position, double) { s_radioPosition = position; });
+    QObject::connect(c, &CTavrelControl::signal_RadioProcessPlugInEnd,
+                     [](const QString &minutes, const QString &seconds) {
+                         s_radioMinutes = minutes;
+                         s_radioSeconds = seconds;
+                     });
     std::vector<std::string> registered;
     for (const nifsim::Registration &r : nifsim::registrations())
         registered.push_back(r.name);

@@ -17,7 +17,9 @@
 #include "controller/TavrelControl.h"
 #include "core/AnswerRoutes.h"
 #include "core/ControllerThread.h"
+#include "core/RequestIds.h"
 #include "NifTestSupport.h"
+#include "Q51tSim.h"
 #include "TestSupport.h"
 
 namespace tavreltest {
@@ -41,6 +43,16 @@ inline tavrel::AnswerState answerPrologue(const tavrel::JsonAnswer &answer, cons
     now.verdict = tavrel::decideAtArrival(answer.reqID, answer.empty, flags, &now.newest);
     tavrel::logAnswer(now, logFormat);
     return now.verdict;
+}
+
+// The stand-in phone and the JSON library back to their start (no calls, registrations,
+// scripted results or records), and no request pending.
+inline void resetPhone()
+{
+    nifsim::reset();
+    q51tsim::resetScript();
+    std::lock_guard<std::mutex> lock(tavrel::pendingListMutex());
+    vecReqID.clear();
 }
 
 // Puts Qt's model checker, in fatal mode, on every model the controller hands to QML: the value

@@ -236,6 +236,45 @@ std::vector<CallbackRow> radioCallbackRows()
                      {Case::Empty, {"signal_RankAlbumListEnd(-2)"}},
                      {Case::Unparsable, {"signal_RankAlbumListEnd(-1)"}},
                      {Case::StatusFailure, {"signal_RankAlbumListEnd(-2)", "signal_RankAlbumListEndNoResult()"}}}});
+
+    // ---- playback: none of these answers is judged stale ----
+    const char *const track = R"({"code":"0","track_id":"9","track_title":"t","track_tags":"g","duration":"70"})";
+    const char *const station = R"({"code":"0","radio_name":"r","program_name":"p"})";
+    rows.push_back({"NIF_XM_CurrentTrackDataCB", "NIF_XM_CurrentTrack",
+                    [](CTavrelControl *c) { c->QML_NIF_XM_RequestCurrentTrack(); }, track,
+                    R"({"code":"3","track_title":"t"})",
+                    {{Case::Current, {"signal_StartPlayTrackInfoEnd(t, g, , 01:10)"}},
+                     {Case::Stale, {"signal_StartPlayTrackInfoEnd(t, g, , 01:10)"}},
+                     {Case::Empty, {"signal_CurrentTrackDataEndNoResult()"}},
+                     {Case::Unparsable, {}},
+                     {Case::StatusFailure, {}}}});
+    rows.push_back({"NIF_XM_CurrentRadioDataCB", "NIF_XM_CurrentRadio",
+                    [](CTavrelControl *c) { c->QML_NIF_XM_RequestCurrentRadio(); }, station,
+                    R"({"code":"-1","radio_name":"r"})",
+                    {{Case::Current, {"signal_StartPlayRadioInfoEnd(r, p)"}},
+                     {Case::Stale, {"signal_StartPlayRadioInfoEnd(r, p)"}},
+                     {Case::Empty, {"signal_CurrentRadioDataEndNoResult()"}},
+                     {Case::Unparsable, {}},
+                     {Case::StatusFailure, {}}}});
+    // The player states were never pending; they carry the state the phone sent.
+    const struct {
+        const char *callback, *request, *signal;
+        void (*ask)(CTavrelControl *);
+    } states[] = {
+        {"NIF_XM_GetTrackStatusDataCB", "NIF_XM_TrackPlayerState", "signal_TrackStatusInfoEnd",
+         [](CTavrelControl *c) { c->QML_NIF_XM_GetTrackPlayStatus(); }},
+        {"NIF_XM_GetRadioStatusDataCB", "NIF_XM_RadioPlayerState", "signal_RadioStatusInfoEnd",
+         [](CTavrelControl *c) { c->QML_NIF_XM_GetRadioPlayStatus(); }},
+    };
+    for (const auto &st : states) {
+        const std::string shown = std::string(st.signal) + "(2)";
+        rows.push_back({st.callback, st.request, st.ask, R"({"code":"0","state":"2"})", R"({"code":"1","state":"2"})",
+                        {{Case::Current, {shown}},
+                         {Case::Stale, {shown}},
+                         {Case::Empty, {}},
+                         {Case::Unparsable, {}},
+                         {Case::StatusFailure, {}}}});
+    }
     // Search: only a current answer that parsed, reports success and found something ends the
     // search; every other current or empty one ends in "no result", a stale one in nothing.
     const struct {
@@ -429,6 +468,88 @@ TEST_F(AnswerRoutesTest, EveryAnswerCallbackGivesThePromisedOutcome)
             // route leaves it).
             std::lock_guard<std::mutex> lock(tavrel::pendingListMutex());
             EXPECT_EQ(std::count(vecReqID.begin(), vecReqID.end(), reqID), row.staysPending ? 1 : 0);
+        }
+    }
+}
+
+// ---- the radio's playback notifications ----
+
+// Each notification fired by the phone from a thread of its own: with a text that reads, with a
+// newer request made before it came (a notification is never stale), empty, unreadable and with
+// a failed status. None of them touches the pending list.
+TEST_F(AnswerRoutesTest, EveryPlaybackNotificationGivesThePromisedOutcome)
+{
+    struct Row {
+        const char *notification;
+        std::string current, failed;
+        std::vector<Expectation> expected;
+    };
+    const std::vector<std::string> trackStart = {"signal_StartPlayTrackInfoEnd(t, g, i, 62:05)",
+                                                 "signal_SaveHistoryListEnd()"};
+    const std::vector<std::string> stationStart = {"signal_StartPlayRadioInfoEnd(r, p)", "signal_SaveHistoryListEnd()"};
+    const std::vector<std::string> failed = {"signal_XM_PlayFailed()"};
+    const Row rows[] = {
+        {"NIF_XM_StartPlayTrackPlugIn",
+         R"({"code":"0","track_id":"9","track_title":"t","track_tags":"g","track_intro":"i","duration":"3725"})",
+         R"({"code":"2","track_title":"t"})",
+         {{Case::Current, trackStart},
+          {Case::Stale, trackStart},
+          {Case::Empty, {"signal_TrackProcessPlugInEndNoResult()"}},
+          {Case::Unparsable, {}},
+          {Case::StatusFailure, {}}}},
+        {"NIF_XM_StartPlayRadioPlugIn", R"({"code":"0","radio_name":"r","program_name":"p"})",
+         R"({"code":"-1","radio_name":"r"})",
+         {{Case::Current, stationStart},
+          {Case::Stale, stationStart},
+          {Case::Empty, {}},
+          {Case::Unparsable, {}},
+          {Case::StatusFailure, {}}}},
+        {"NIF_XM_TrackProcessPlugIn", R"({"code":"0","position":"61500","percentage":"0.5"})",
+         R"({"code":"9","position":"1"})",
+         {{Case::Current, {"signal_TrackProcessPlugInEnd(01:01, 0.5)"}},
+          {Case::Stale, {"signal_TrackProcessPlugInEnd(01:01, 0.5)"}},
+          {Case::Empty, {"signal_TrackProcessPlugInEndNoResult()"}},
+          {Case::Unparsable, {}},
+          {Case::StatusFailure, {}}}},
+        {"NIF_XM_RadioProcessPlugIn", R"({"code":"0","position":"3600000"})", R"({"code":"1","position":"1"})",
+         {{Case::Current, {"signal_RadioProcessPlugInEnd(60, 00)"}},
+          {Case::Stale, {"signal_RadioProcessPlugInEnd(60, 00)"}},
+          {Case::Empty, {"signal_RadioProcessPlugInEndNoResult()"}},
+          {Case::Unparsable, {}},
+          {Case::StatusFailure, {}}}},
+        // The failures read nothing of their text.
+        {"NIF_XM_PlayOnFailedCallbackPlugIn", R"({"code":"0"})", R"({"code":"1"})",
+         {{Case::Current, failed}, {Case::Stale, failed}, {Case::Empty, failed}, {Case::Unparsable, failed},
+          {Case::StatusFailure, failed}}},
+        {"NIF_XM_PlayRadioOnFailedCallbackPlugIn", R"({"code":"0"})", R"({"code":"1"})",
+         {{Case::Current, failed}, {Case::Stale, failed}, {Case::Empty, failed}, {Case::Unparsable, failed},
+          {Case::StatusFailure, failed}}},
+    };
+    s_control->registerCallBack();
+    SignalLog log(s_control);
+    for (const Row &row : rows) {
+        for (const Expectation &e : row.expected) {
+            SCOPED_TRACE(std::string(row.notification) + ", " + caseName(e.kase));
+            // A request of the catalogue waits meanwhile; the notifications leave it waiting.
+            s_control->QML_NIF_XM_RequestCategoriesList();
+            const int reqID = iReqId;
+            if (e.kase == Case::Stale)
+                tavrel::takeRequestId(tavrel::Answer::NotExpected);
+            log.take();
+            const std::string json = e.kase == Case::Unparsable ? std::string("{\"code\":")
+                                     : e.kase == Case::StatusFailure ? row.failed
+                                                                      : row.current;
+            const bool empty = e.kase == Case::Empty;
+            std::thread service([&] {
+                EXPECT_TRUE(nifsim::notifyJson(row.notification, reqID, empty ? nullptr : json.data(),
+                                               empty ? 0 : json.size()));
+            });
+            service.join();
+            tavreltest::processQueued();
+            EXPECT_EQ(log.take(), e.emitted);
+            std::lock_guard<std::mutex> lock(tavrel::pendingListMutex());
+            EXPECT_EQ(std::count(vecReqID.begin(), vecReqID.end(), reqID), 1);
+            vecReqID.clear();
         }
     }
 }
@@ -763,6 +884,83 @@ TEST_F(AnswerRoutesTest, RadioAlbumTracksWithMissingFieldsShowEmptyCells)
               (QStringList{"第一集|9001|125|cover_small|大侦探", "|0|0||"}));
     EXPECT_EQ(coverDownloads(s_control, &CTavrelControl::QML_NIF_XM_RequestAlbumsBrowseIcon),
               (std::vector<std::string>{"http://img/t/cover_small.jpg", ""}));
+}
+
+// The player's records laid out by hand at the size of their kind: the product reads the words
+// the kinds name, and a missing text reads as nothing.
+TEST_F(AnswerRoutesTest, RadioPlayerRecordsAreReadAsThePlatformLaysThemOut)
+{
+    s_control->registerCallBack();
+    SignalLog log(s_control);
+    const auto fire = [](const char *notification) {
+        ASSERT_TRUE(nifsim::notifyJson(notification, 0, "{}", 2));
+        tavreltest::processQueued();
+    };
+    {
+        HandRecord r(11);   // kind 18: id 3, title 4, tag 5, intro 6, cover 7, duration 10
+        r.text(1, "0");
+        r.text(3, "9001");
+        r.text(4, "第一集");
+        r.text(5, "悬疑");
+        r.text(7, "http://img/t/9001.jpg");
+        r.text(10, "3725");
+        r.script(18);
+    }
+    log.take();
+    fire("NIF_XM_StartPlayTrackPlugIn");
+    EXPECT_EQ(log.take(), (std::vector<std::string>{"signal_StartPlayTrackInfoEnd(第一集, 悬疑, , 62:05)",
+                                                    "signal_SaveHistoryListEnd()"}));
+    EXPECT_EQ(s_control->QML_GetTrackId(), QStringLiteral("9001"));
+    EXPECT_EQ(coverDownloads(s_control, &CTavrelControl::QML_NIF_XM_RequestPlayTrackIcon),
+              std::vector<std::string>{"http://img/t/9001.jpg"});
+    {
+        HandRecord r(15);   // kind 16: name 3, cover 5, programme 11
+        r.text(1, "0");
+        r.text(3, "辽宁之声");
+        r.text(5, "http://img/l/88.png");
+        r.text(11, "早间新闻");
+        r.script(16);
+    }
+    fire("NIF_XM_StartPlayRadioPlugIn");
+    EXPECT_EQ(log.take(), (std::vector<std::string>{"signal_StartPlayRadioInfoEnd(辽宁之声, 早间新闻)",
+                                                    "signal_SaveHistoryListEnd()"}));
+    for (const int kind : {17, 17}) {   // kind 17: position 3, share played 4
+        HandRecord r(5);
+        r.text(1, "0");
+        r.text(3, "125999");
+        r.text(4, "0.75");
+        r.script(kind);
+    }
+    fire("NIF_XM_TrackProcessPlugIn");
+    fire("NIF_XM_RadioProcessPlugIn");
+    EXPECT_EQ(log.take(), (std::vector<std::string>{"signal_TrackProcessPlugInEnd(02:05, 0.75)",
+                                                    "signal_RadioProcessPlugInEnd(02, 05)"}));
+    {
+        HandRecord r(4);   // kind 30: state 3
+        r.text(1, "0");
+        r.text(3, "4");
+        r.script(30);
+    }
+    s_control->QML_NIF_XM_GetTrackPlayStatus();
+    ASSERT_TRUE(nifsim::answer(nifsim::lastRequestId("NIF_XM_TrackPlayerState"), "{}"));
+    tavreltest::processQueued();
+    EXPECT_EQ(log.take(), std::vector<std::string>{"signal_TrackStatusInfoEnd(4)"});
+    // Missing texts: no duration reads as 00:00, no state as 0.
+    {
+        HandRecord r(11);
+        r.script(18);
+    }
+    fire("NIF_XM_StartPlayTrackPlugIn");
+    EXPECT_EQ(log.take(),
+              (std::vector<std::string>{"signal_StartPlayTrackInfoEnd(, , , 00:00)", "signal_SaveHistoryListEnd()"}));
+    {
+        HandRecord r(4);
+        r.script(30);
+    }
+    s_control->QML_NIF_XM_GetRadioPlayStatus();
+    ASSERT_TRUE(nifsim::answer(nifsim::lastRequestId("NIF_XM_RadioPlayerState"), "{}"));
+    tavreltest::processQueued();
+    EXPECT_EQ(log.take(), std::vector<std::string>{"signal_RadioStatusInfoEnd(0)"});
 }
 
 // The radio's track results laid out by hand at their exact size (eight words, entries of ten),

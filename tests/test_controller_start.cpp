@@ -32,6 +32,7 @@
 #include "news/NewsLib_Tavrel.h"
 #include "NifSim.h"
 #include "radio/HimalayanLib_Tavrel.h"
+#include "radio/RadioCallbacks.h"
 #include "session/SessionCallbacks.h"
 #include "TestSupport.h"
 #include "weather/WeatherLib_Tavrel.h"
@@ -97,16 +98,10 @@ const RegistrationRow kRegistrationOrder[] = {
 };
 
 // The rows of the features not built yet: a start must not register them. A feature takes its
-// own rows off this list and adds its callbacks to kBuiltCallbacks.
-const char *const kNotBuiltYet[] = {
-    // ---- radio playback ----
-    "NIF_XM_RadioProcessPlugIn",
-    "NIF_XM_TrackProcessPlugIn",
-    "NIF_XM_StartPlayTrackPlugIn",
-    "NIF_XM_StartPlayRadioPlugIn",
-    "NIF_XM_PlayOnFailedCallbackPlugIn",
-    "NIF_XM_PlayRadioOnFailedCallbackPlugIn",
-};
+// own rows off this list and adds its callbacks to kBuiltCallbacks. Every feature's rows are
+// built now; the checks below take the list as an argument, so that their own test can hand
+// them a list of its own.
+const std::vector<std::string> kNotBuiltYet = {};
 
 using Callback = void (*)();
 #define BUILT_CALLBACK(cb) {#cb, reinterpret_cast<Callback>(&cb)}
@@ -146,6 +141,13 @@ const std::map<std::string, Callback> kBuiltCallbacks = {
     BUILT_CALLBACK(NIF_Poi_GetUserMarkListCB),
     BUILT_CALLBACK(NIF_TMC_RoadBlockPlugInDataCB),
     BUILT_CALLBACK(NIF_TMC_SegmentUpdateDataCB),
+    // ---- radio playback ----
+    BUILT_CALLBACK(NIF_XM_RadioProcessPlugInDataCB),
+    BUILT_CALLBACK(NIF_XM_TrackProcessPlugInDataCB),
+    BUILT_CALLBACK(NIF_XM_StartPlayTrackPlugInDataCB),
+    BUILT_CALLBACK(NIF_XM_StartPlayRadioPlugInDataCB),
+    BUILT_CALLBACK(NIF_XM_PlayOnFailedPlugInDataCB),
+    BUILT_CALLBACK(NIF_XM_PlayRadioOnFailedPlugInDataCB),
     // ---- version and upgrade ----
     BUILT_CALLBACK(NIF_Ver_CheckUpgradePkgCB),
     BUILT_CALLBACK(NIF_Ver_GetUpgradePkgCB),
@@ -159,18 +161,18 @@ const std::map<std::string, Callback> kBuiltCallbacks = {
 
 #undef BUILT_CALLBACK
 
-bool notBuiltYet(const std::string &name)
+bool notBuiltYet(const std::string &name, const std::vector<std::string> &notBuilt)
 {
-    return std::find(std::begin(kNotBuiltYet), std::end(kNotBuiltYet), name) != std::end(kNotBuiltYet);
+    return std::find(notBuilt.begin(), notBuilt.end(), name) != notBuilt.end();
 }
 
 // The registrations a start must make, in order, with their callbacks' names: every row of
 // features built.
-std::vector<RegistrationRow> builtRows()
+std::vector<RegistrationRow> builtRows(const std::vector<std::string> &notBuilt = kNotBuiltYet)
 {
     std::vector<RegistrationRow> rows;
     for (const RegistrationRow &row : kRegistrationOrder)
-        if (!notBuiltYet(row.registration))
+        if (!notBuiltYet(row.registration, notBuilt))
             rows.push_back(row);
     return rows;
 }
@@ -178,9 +180,10 @@ std::vector<RegistrationRow> builtRows()
 // Problems of the registrations a start made against the rows of features built: names that
 // are no row, rows not built yet, rows registered more than once, out of order, with another
 // callback than their own, and built rows not registered.
-std::vector<std::string> registrationProblems(const std::vector<nifsim::Registration> &registered)
+std::vector<std::string> registrationProblems(const std::vector<nifsim::Registration> &registered,
+                                              const std::vector<std::string> &notBuilt = kNotBuiltYet)
 {
-    const std::vector<RegistrationRow> rows = builtRows();
+    const std::vector<RegistrationRow> rows = builtRows(notBuilt);
     std::map<std::string, int> position;
     for (int i = 0; i < int(rows.size()); ++i)
         position[rows[i].registration] = i;
@@ -192,7 +195,7 @@ std::vector<std::string> registrationProblems(const std::vector<nifsim::Registra
         const std::string &name = r.name;
         const auto it = position.find(name);
         if (it == position.end()) {
-            problems.push_back(name + (notBuiltYet(name) ? ": registered, but on the list of rows not built yet"
+            problems.push_back(name + (notBuiltYet(name, notBuilt) ? ": registered, but on the list of rows not built yet"
                                                          : ": not a known registration"));
             continue;
         }
@@ -218,10 +221,10 @@ std::vector<std::string> registrationProblems(const std::vector<nifsim::Registra
 }
 
 // The registrations a correct start makes.
-std::vector<nifsim::Registration> correctStart()
+std::vector<nifsim::Registration> correctStart(const std::vector<std::string> &notBuilt = kNotBuiltYet)
 {
     std::vector<nifsim::Registration> start;
-    for (const RegistrationRow &row : builtRows())
+    for (const RegistrationRow &row : builtRows(notBuilt))
         start.push_back({row.registration, nullptr, kBuiltCallbacks.at(row.callback)});
     return start;
 }
@@ -453,9 +456,9 @@ TEST_F(ControllerStartTest, LanguageSwitchingInstallsAndRemovesTheTranslation)
 
 TEST(RegistrationRows, EveryRowNotBuiltYetIsARowAndEveryBuiltCallbackIsUsed)
 {
-    for (const char *name : kNotBuiltYet)
+    for (const std::string &name : kNotBuiltYet)
         EXPECT_TRUE(std::any_of(std::begin(kRegistrationOrder), std::end(kRegistrationOrder),
-                                [name](const RegistrationRow &row) { return row.registration == std::string(name); }))
+                                [&name](const RegistrationRow &row) { return row.registration == name; }))
             << name << " is on the list of rows not built yet but is no row";
     for (const auto &callback : kBuiltCallbacks) {
         const std::vector<RegistrationRow> rows = builtRows();
@@ -486,8 +489,6 @@ TEST(RegistrationRows, CheckFindsEachFaultOfAStart)
          {good.back().name + ": registered more than once"}},
         {"an unknown name", [](Start &s) { s.push_back({"NIF_Nothing", nullptr, nullptr}); },
          {"NIF_Nothing: not a known registration"}},
-        {"a row not built yet", [](Start &s) { s.insert(s.begin() + 1, {kNotBuiltYet[0], nullptr, nullptr}); },
-         {std::string(kNotBuiltYet[0]) + ": registered, but on the list of rows not built yet"}},
         {"another callback", [other](Start &s) { s[0].callback = other; },
          {"NIF_PlugInConnectionNotify: registered with another callback than NIF_ConnectionCB"}},
     };
@@ -497,6 +498,13 @@ TEST(RegistrationRows, CheckFindsEachFaultOfAStart)
         c.make(start);
         EXPECT_EQ(registrationProblems(start), c.problems);
     }
+    // A row not built yet, registered: on a list of its own, as every row is built now.
+    const std::vector<std::string> notBuilt = {"NIF_XM_RadioProcessPlugIn"};
+    Start start = correctStart(notBuilt);
+    ASSERT_EQ(start.size() + 1, good.size());
+    start.insert(start.begin() + 1, {notBuilt[0], nullptr, nullptr});
+    EXPECT_EQ(registrationProblems(start, notBuilt),
+              std::vector<std::string>{"NIF_XM_RadioProcessPlugIn: registered, but on the list of rows not built yet"});
 }
 
 TEST_F(ControllerStartTest, StartInitialisesTheLinkThenRegistersInTheServiceOrder)

@@ -63,14 +63,30 @@ const std::string *const kAnswers[] = {&kWeatherDetail, &kCitys, &kNewsPage, &kS
 // Finish notices of reading aloud fired by all service threads.
 std::atomic<int> g_finishesFired{0};
 
+// The radio player's notifications: a start and progress of a track and of a station, and the
+// failures, as the phone sends them.
+const std::string kTrackStart =
+    R"({"code":"0","track_id":"9001","track_title":"第一集","track_tags":"悬疑","track_intro":"简介","duration":"1325"})";
+const std::string kStationStart = R"({"code":"0","radio_name":"辽宁之声","program_name":"早间新闻","id":88})";
+const std::string kTrackProgress = R"({"code":"0","position":"61500","percentage":"0.46"})";
+const std::string kStationProgress = R"({"code":"0","position":"3600000"})";
+std::atomic<int> g_radioStartsFired{0};
+std::atomic<int> g_radioProgressFired{0};
+std::atomic<int> g_radioFailuresFired{0};
+
+void notifyJson(const char *name, const std::string &json)
+{
+    nifsim::notifyJson(name, 0, json.data(), json.size());
+}
+
 // What one service thread sends: a cycle of notifications with records of its own, and now and
 // then an answer to whatever request is pending. Returns the lane notifications it fired.
-int serviceThread(int seed, const std::atomic<bool> &go)
+int serviceThread(int draw, const std::atomic<bool> &go)
 {
-    std::mt19937 gen(seed);
-    std::vector<char> picture(CTavrelImage::BufferSize, char(seed));
+    std::mt19937 gen(draw);
+    std::vector<char> picture(CTavrelImage::BufferSize, char(draw));
     char name[64];
-    std::snprintf(name, sizeof name, "路口%d", seed);
+    std::snprintf(name, sizeof name, "路口%d", draw);
     int lanes = 0;
     while (!go.load())
         std::this_thread::yield();
@@ -113,6 +129,18 @@ int serviceThread(int seed, const std::atomic<bool> &go)
             break;
         case 5:
             nifsim::fire<NameFn>("NIF_Map_PlugInPickUpNotify", nullptr, name);
+            if (i % 16 == 5) {
+                notifyJson("NIF_XM_StartPlayTrackPlugIn", kTrackStart);
+                notifyJson("NIF_XM_TrackProcessPlugIn", kTrackProgress);
+                notifyJson("NIF_XM_PlayOnFailedCallbackPlugIn", "{}");
+            } else {
+                notifyJson("NIF_XM_StartPlayRadioPlugIn", kStationStart);
+                notifyJson("NIF_XM_RadioProcessPlugIn", kStationProgress);
+                nifsim::notifyJson("NIF_XM_PlayRadioOnFailedCallbackPlugIn", 0, nullptr, 0);
+            }
+            ++g_radioStartsFired;
+            ++g_radioProgressFired;
+            ++g_radioFailuresFired;
             break;
         case 6: {
             // Music notices: a position, a song that plays, one that failed.
@@ -161,6 +189,11 @@ TEST_F(ThreadStormTest, CallbacksFromManyThreadsAreAllHandedOverAndNothingRaces)
 {
     QSignalSpy laneSignals(s_control, &CTavrelControl::signal_UpdateLaneInfo);
     QSignalSpy finishSignals(s_control, &CTavrelControl::signal_News_PlayFinished);
+    QSignalSpy trackStarts(s_control, &CTavrelControl::signal_StartPlayTrackInfoEnd);
+    QSignalSpy stationStarts(s_control, &CTavrelControl::signal_StartPlayRadioInfoEnd);
+    QSignalSpy trackProgress(s_control, &CTavrelControl::signal_TrackProcessPlugInEnd);
+    QSignalSpy stationProgress(s_control, &CTavrelControl::signal_RadioProcessPlugInEnd);
+    QSignalSpy playFailures(s_control, &CTavrelControl::signal_XM_PlayFailed);
     std::atomic<bool> go{false};
     std::atomic<int> lanesFired{0};
     std::atomic<int> servicesDone{0};
@@ -194,7 +227,13 @@ TEST_F(ThreadStormTest, CallbacksFromManyThreadsAreAllHandedOverAndNothingRaces)
             s_control->QML_NIF_WEATHER_RequestWeatherCitys(QStringLiteral("沈"));
             s_control->QML_NIF_NEWS_RequestNewsChannels();
             s_control->QML_NIF_NEWS_RequestNewsDetail(0, 1);
+            s_control->QML_NIF_XM_GetTrackPlayStatus();
+            s_control->QML_NIF_XM_RequestPauseTrackPlay();
         }
+        s_control->QML_GetTrackPlayTime();
+        s_control->QML_GetPercentage();
+        s_control->QML_GetCurTrackName();
+        s_control->QML_getAlbumid();
         for (const char *model : {"news_GetchannelListModel", "news_GetnewsTitleListModel", "GetNewsDetailModel"})
             s_control->property(model);
         s_control->QML_SET_NewsDataIndex(round % 2);
@@ -233,6 +272,11 @@ TEST_F(ThreadStormTest, CallbacksFromManyThreadsAreAllHandedOverAndNothingRaces)
     EXPECT_EQ(lanesFired.load(), kServiceThreads * kCallbacksPerThread / 8);
     EXPECT_EQ(laneSignals.count(), lanesFired.load() + laneShows);
     EXPECT_EQ(finishSignals.count(), g_finishesFired.load());
+    EXPECT_EQ(trackStarts.count() + stationStarts.count(), g_radioStartsFired.load());
+    EXPECT_EQ(trackProgress.count() + stationProgress.count(), g_radioProgressFired.load());
+    EXPECT_EQ(playFailures.count(), g_radioFailuresFired.load());
+    EXPECT_GT(trackStarts.count(), 0);
+    EXPECT_GT(stationStarts.count(), 0);
     // Host messages arrive in order: the VIN is the last one sent.
     EXPECT_STREQ(acVINID, "LFINALVIN000001");
 }

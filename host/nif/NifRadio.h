@@ -39,6 +39,54 @@ int NIF_XM_GetLiveCity(int reqID, int provinceCode, void *context, NIF_JsonCB ca
 /* One page of the live stations of a city (kind 11). */
 int NIF_XM_GetLiveRadioOfCity(int reqID, int cityCode, int page, int count, void *context, NIF_JsonCB callback);
 
+/* ---- playback: the phone plays, the head unit commands ----
+ * Commands take the request identifier first and end with a null context and callback; nothing
+ * answers them. The current track and station and the two player states are requests whose
+ * answer arrives as callback(context, reqID, json, len). */
+
+/* Plays track `trackIndex` (from 0) of the list shown; `isSave` is the phone's. */
+int NIF_XM_TrackPlay(int reqID, int trackIndex, int isSave, void *context, NIF_JsonCB callback);
+int NIF_XM_PauseTrackPlay(int reqID, void *context, NIF_JsonCB callback);
+int NIF_XM_ResumeTrackPlay(int reqID, void *context, NIF_JsonCB callback);
+int NIF_XM_PlayNextTrack(int reqID, void *context, NIF_JsonCB callback);
+int NIF_XM_PlayPrevTrack(int reqID, void *context, NIF_JsonCB callback);
+int NIF_XM_FastForword(int reqID, void *context, NIF_JsonCB callback);
+int NIF_XM_FastBackword(int reqID, void *context, NIF_JsonCB callback);
+/* The play mode's values are the phone's. */
+int NIF_XM_SetTrackPlayMode(int reqID, int playMode, void *context, NIF_JsonCB callback);
+/* Goes to `second` seconds into the track. */
+int NIF_XM_SeekToTime(int reqID, int second, void *context, NIF_JsonCB callback);
+/* The track now playing (kind 18). */
+int NIF_XM_CurrentTrack(int reqID, void *context, NIF_JsonCB callback);
+int NIF_XM_StopTracePlay(int reqID, void *context, NIF_JsonCB callback);
+/* Plays live station `radioIndex` (from 0) of the list shown; `isSave` is the phone's. */
+int NIF_XM_RadioPlay(int reqID, int radioIndex, int isSave, void *context, NIF_JsonCB callback);
+int NIF_XM_PauseRadioPlay(int reqID, void *context, NIF_JsonCB callback);
+int NIF_XM_ResumeRadioPlay(int reqID, void *context, NIF_JsonCB callback);
+int NIF_XM_PlayNextRadio(int reqID, void *context, NIF_JsonCB callback);
+int NIF_XM_PlayPrevRadion(int reqID, void *context, NIF_JsonCB callback);
+/* The live station now playing (kind 16). */
+int NIF_XM_CurrentRadio(int reqID, void *context, NIF_JsonCB callback);
+int NIF_XM_StopLivePlay(int reqID, void *context, NIF_JsonCB callback);
+/* The state of the track player and of the live player (kind 30; the values are the phone's). */
+int NIF_XM_TrackPlayerState(int reqID, void *context, NIF_JsonCB callback);
+int NIF_XM_RadioPlayerState(int reqID, void *context, NIF_JsonCB callback);
+
+/* ---- playback notifications: registered once, each called as callback(context, reqID, json,
+ * len) whenever the event occurs ---- */
+
+/* Position of the live station playing (kind 17). */
+int NIF_XM_RadioProcessPlugIn(void *context, NIF_JsonCB callback);
+/* Position and share played of the track playing (kind 17). */
+int NIF_XM_TrackProcessPlugIn(void *context, NIF_JsonCB callback);
+/* A track has started (kind 18). */
+int NIF_XM_StartPlayTrackPlugIn(void *context, NIF_JsonCB callback);
+/* A live station has started (kind 16). */
+int NIF_XM_StartPlayRadioPlugIn(void *context, NIF_JsonCB callback);
+/* A track or a live station could not be played; the text carries nothing the head unit uses. */
+int NIF_XM_PlayOnFailedCallbackPlugIn(void *context, NIF_JsonCB callback);
+int NIF_XM_PlayRadioOnFailedCallbackPlugIn(void *context, NIF_JsonCB callback);
+
 /* ---- search ---- */
 
 /* One page of the albums found for a keyword (kind 14): the keyword (`len` bytes of UTF-8), the

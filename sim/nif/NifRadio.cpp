@@ -84,6 +84,64 @@ extern "C" int NIF_XM_GetLiveRadioOfCity(int reqID, int cityCode, int page, int 
     return Call("NIF_XM_GetLiveRadioOfCity").arg(cityCode).arg(page).arg(count).request(reqID, context, callback);
 }
 
+// ---- playback: commands and requests, logged with their identifier last ----
+
+// A call that carries nothing but its identifier (a command, or a request with its callback).
+#define NIF_PLAIN_CALL(fn)                                          \
+    extern "C" int fn(int reqID, void *context, NIF_JsonCB callback) \
+    {                                                                \
+        return Call(#fn).request(reqID, context, callback);          \
+    }
+
+NIF_PLAIN_CALL(NIF_XM_PauseTrackPlay)
+NIF_PLAIN_CALL(NIF_XM_ResumeTrackPlay)
+NIF_PLAIN_CALL(NIF_XM_PlayNextTrack)
+NIF_PLAIN_CALL(NIF_XM_PlayPrevTrack)
+NIF_PLAIN_CALL(NIF_XM_FastForword)
+NIF_PLAIN_CALL(NIF_XM_FastBackword)
+NIF_PLAIN_CALL(NIF_XM_CurrentTrack)
+NIF_PLAIN_CALL(NIF_XM_StopTracePlay)
+NIF_PLAIN_CALL(NIF_XM_PauseRadioPlay)
+NIF_PLAIN_CALL(NIF_XM_ResumeRadioPlay)
+NIF_PLAIN_CALL(NIF_XM_PlayNextRadio)
+NIF_PLAIN_CALL(NIF_XM_PlayPrevRadion)
+NIF_PLAIN_CALL(NIF_XM_CurrentRadio)
+NIF_PLAIN_CALL(NIF_XM_StopLivePlay)
+NIF_PLAIN_CALL(NIF_XM_TrackPlayerState)
+NIF_PLAIN_CALL(NIF_XM_RadioPlayerState)
+
+#undef NIF_PLAIN_CALL
+
+// Logged as NIF_XM_TrackPlay(3, 1, <reqID>).
+extern "C" int NIF_XM_TrackPlay(int reqID, int trackIndex, int isSave, void *context, NIF_JsonCB callback)
+{
+    return Call("NIF_XM_TrackPlay").arg(trackIndex).arg(isSave).request(reqID, context, callback);
+}
+// Logged as NIF_XM_RadioPlay(2, 0, <reqID>).
+extern "C" int NIF_XM_RadioPlay(int reqID, int radioIndex, int isSave, void *context, NIF_JsonCB callback)
+{
+    return Call("NIF_XM_RadioPlay").arg(radioIndex).arg(isSave).request(reqID, context, callback);
+}
+// Logged as NIF_XM_SetTrackPlayMode(2, <reqID>).
+extern "C" int NIF_XM_SetTrackPlayMode(int reqID, int playMode, void *context, NIF_JsonCB callback)
+{
+    return Call("NIF_XM_SetTrackPlayMode").arg(playMode).request(reqID, context, callback);
+}
+// Logged as NIF_XM_SeekToTime(95, <reqID>).
+extern "C" int NIF_XM_SeekToTime(int reqID, int second, void *context, NIF_JsonCB callback)
+{
+    return Call("NIF_XM_SeekToTime").arg(second).request(reqID, context, callback);
+}
+
+// ---- playback notifications: fired by tests with nifsim::notifyJson() ----
+
+NIF_NOTIFY(NIF_XM_RadioProcessPlugIn, NIF_JsonCB)
+NIF_NOTIFY(NIF_XM_TrackProcessPlugIn, NIF_JsonCB)
+NIF_NOTIFY(NIF_XM_StartPlayTrackPlugIn, NIF_JsonCB)
+NIF_NOTIFY(NIF_XM_StartPlayRadioPlugIn, NIF_JsonCB)
+NIF_NOTIFY(NIF_XM_PlayOnFailedCallbackPlugIn, NIF_JsonCB)
+NIF_NOTIFY(NIF_XM_PlayRadioOnFailedCallbackPlugIn, NIF_JsonCB)
+
 // ---- search ----
 
 // Logged as NIF_XM_SearchAlbums("郭德纲", 9, 1, 20, <reqID>): the keyword's bytes as given.

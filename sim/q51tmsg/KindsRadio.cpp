@@ -1,6 +1,7 @@
 // Record kinds of the radio catalogue answers: 5 categories, 6 tags, 7 albums, 8 the tracks of
 // an album, 9 live provinces, 10 live cities, 11 the live stations of a city, 12 rank lists,
-// 13 the albums of a rank, 6002 the on-demand list.
+// 13 the albums of a rank, 6002 the on-demand list; and of playback: 16 the live station
+// playing, 17 play progress, 18 the track playing, 30 a player's state.
 //
 // Every answer opens with the same head: word 0 the answer's name ("answer"), word 1 its status
 // code as text ("code", "0" on success), word 2 a message ("message"), and, for the lists, word 3
@@ -228,11 +229,81 @@ const Field kRankAlbums[] = {
 };
 const Schema kRankAlbumsSchema = Q51T_SCHEMA(13, 8, kRankAlbums);
 
+// ---- playback: the head without a count (words 0 to 2), then the answer's own words ----
+#define PLAY_HEAD                                    \
+    {0, "answer", WordType::Text, nullptr},          \
+    {1, "code", WordType::Text, nullptr},            \
+    {2, "message", WordType::Text, nullptr}
+
+// ---- kind 18: the track that started, or the track playing ----
+// {"answer": "track_start", "code": "0", "message": "", "track_id": "9001",
+//  "track_title": "第一集", "track_tags": "悬疑", "track_intro": "...",
+//  "cover_url_small": "http://img.radio/track/9001_small.jpg", "album_id": "4012",
+//  "cover_url_large": "http://img.radio/track/9001_large.jpg", "duration": "1325"}
+// The id, the album id and the duration are decimal texts (a number is stored as its text).
+const Field kStartPlayTrack[] = {
+    PLAY_HEAD,
+    {3, "track_id", WordType::Text, nullptr},
+    {4, "track_title", WordType::Text, nullptr},
+    {5, "track_tags", WordType::Text, nullptr},
+    {6, "track_intro", WordType::Text, nullptr},
+    {7, "cover_url_small", WordType::Text, nullptr},
+    {8, "album_id", WordType::Text, nullptr},
+    {9, "cover_url_large", WordType::Text, nullptr},
+    {10, "duration", WordType::Text, nullptr},
+};
+const Schema kStartPlayTrackSchema = Q51T_SCHEMA(18, 11, kStartPlayTrack);
+
+// ---- kind 16: the live station that started, or the station playing ----
+// {"answer": "radio_start", "code": "0", "message": "", "radio_name": "辽宁之声",
+//  "radio_desc": "新闻综合", "cover_url_small": "http://img.radio/live/88_small.png",
+//  "cover_url_large": "http://img.radio/live/88_large.png", "province_code": 210000,
+//  "city_code": 2101, "start_time": "07:00", "program_name": "早间新闻", "end_time": "09:00",
+//  "announcer": "...", "id": 88}
+const Field kCurrentRadio[] = {
+    PLAY_HEAD,
+    {3, "radio_name", WordType::Text, nullptr},
+    {4, "radio_desc", WordType::Text, nullptr},
+    {5, "cover_url_small", WordType::Text, nullptr},
+    {6, "cover_url_large", WordType::Text, nullptr},
+    {7, "province_code", WordType::Int, nullptr},
+    {8, "city_code", WordType::Int, nullptr},
+    {9, "start_time", WordType::Text, nullptr},
+    {10, "end_time", WordType::Text, nullptr},
+    {11, "program_name", WordType::Text, nullptr},
+    {12, "announcer", WordType::Text, nullptr},
+    {13, "play_count", WordType::Int, nullptr},
+    {14, "id", WordType::Int, nullptr},
+};
+const Schema kCurrentRadioSchema = Q51T_SCHEMA(16, 15, kCurrentRadio);
+
+// ---- kind 17: play progress of a track or of a live station ----
+// {"answer": "progress", "code": "0", "message": "", "position": "61500", "percentage": "0.46",
+//  "duration": "1325"}
+// The position is in milliseconds; a live station's progress has no share played.
+const Field kPlayProcess[] = {
+    PLAY_HEAD,
+    {3, "position", WordType::Text, nullptr},
+    {4, "percentage", WordType::Text, nullptr},
+    {5, "duration", WordType::Text, nullptr},
+};
+const Schema kPlayProcessSchema = Q51T_SCHEMA(17, 6, kPlayProcess);
+
+// ---- kind 30: the state of a player ----
+// {"answer": "player_state", "code": "0", "message": "", "state": "1"}
+const Field kPlayerState[] = {
+    PLAY_HEAD,
+    {3, "state", WordType::Text, nullptr},
+};
+const Schema kPlayerStateSchema = Q51T_SCHEMA(30, 4, kPlayerState);
+
+#undef PLAY_HEAD
 #undef RADIO_HEAD
 
 const Schema *const kRadioKinds[] = {
     &kCategoriesSchema, &kTagsSchema,  &kAlbumsSchema, &kAlbumBrowseSchema,  &kProvincesSchema,
     &kCitiesSchema,     &kRadiosSchema, &kRanksSchema, &kRankAlbumsSchema, &kOnDemandSchema,
+    &kCurrentRadioSchema, &kPlayProcessSchema, &kStartPlayTrackSchema, &kPlayerStateSchema,
 };
 const q51tsim::KindRegistrar kRegistrar(kRadioKinds);
 

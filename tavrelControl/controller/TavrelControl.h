@@ -608,6 +608,84 @@ public:
     QObject *xmLiveRadioOfCityListModel();
     QObject *xmRankListModel();
     QObject *xmRankAlbumListModel();
+    // Playback on the phone: tracks of the list shown and live stations. Every command takes a
+    // request identifier (only the current-track and current-station queries are answered as
+    // requests; the player states answer without being waited for) and returns the service's
+    // result; what a command changes of the play state is changed before the call, whatever
+    // the result.
+public:
+    Q_INVOKABLE int QML_NIF_XM_RequestTrackPlay(int trackIndex, int isSave);
+    Q_INVOKABLE int QML_NIF_XM_RequestPauseTrackPlay();
+    Q_INVOKABLE int QML_NIF_XM_RequesResumeTrackPlay();
+    Q_INVOKABLE int QML_NIF_XM_RequestPlayNextTrack();
+    Q_INVOKABLE int QML_NIF_XM_RequestPlayPrevTrack();
+    Q_INVOKABLE int QML_NIF_XM_RequestFastForword();
+    Q_INVOKABLE int QML_NIF_XM_RequestFastBackword();
+    Q_INVOKABLE int QML_NIF_XM_RequestSetTrackPlayMode(int playMode);
+    Q_INVOKABLE int QML_NIF_XM_RequestSeekToTime(int second);
+    Q_INVOKABLE int QML_NIF_XM_RequestCurrentTrack();
+    Q_INVOKABLE int QML_NIF_XM_RequestStopTracePlay();
+    Q_INVOKABLE int QML_NIF_XM_RequestRadioPlay(int radioIndex, int isSave);
+    Q_INVOKABLE int QML_NIF_XM_RequestPauseRadioPlay();
+    Q_INVOKABLE int QML_NIF_XM_RequestResumeRadioPlay();
+    Q_INVOKABLE int QML_NIF_XM_RequestPlayNextRadio();
+    Q_INVOKABLE int QML_NIF_XM_RequestPlayPrevRadion();
+    Q_INVOKABLE int QML_NIF_XM_RequestCurrentRadio();
+    Q_INVOKABLE int QML_NIF_XM_RequestStopLivePlay();
+    Q_INVOKABLE int QML_NIF_XM_GetTrackPlayStatus();
+    Q_INVOKABLE int QML_NIF_XM_GetRadioPlayStatus();
+    // The play state and the values the player screens keep.
+    Q_INVOKABLE void QML_GetPlayStatus();
+    Q_INVOKABLE bool QML_GetIsTrackPause();
+    Q_INVOKABLE bool QML_GetIsRadioPause();
+    Q_INVOKABLE int QML_GetTrackPlayMode();
+    Q_INVOKABLE QString QML_GetTrackPlayTime();
+    Q_INVOKABLE double QML_GetPercentage();
+    Q_INVOKABLE QString QML_GetRadioPlayTime();
+    Q_INVOKABLE void QML_XM_SetPlayBtnStates(bool isPlay);
+    Q_INVOKABLE int QML_XM_GetPlayBtnStates();
+    Q_INVOKABLE QString QML_GetCurTrackName();
+    Q_INVOKABLE void QML_SetTrackId(QString id);
+    Q_INVOKABLE QString QML_GetTrackId();
+    Q_INVOKABLE void QML_SetPlayTime(QString time);
+    Q_INVOKABLE QString QML_GetPlayTime();
+    Q_INVOKABLE void QML_SetRaidoPlayIndex(int index);
+    Q_INVOKABLE int QML_GetRaidoPlayIndex();
+    Q_INVOKABLE void QML_SetRaidoPlayId(QString id);
+    Q_INVOKABLE QString QML_GetRaidoPlayId();
+    Q_INVOKABLE void QML_SetTrackPlayIndex(int index);
+    Q_INVOKABLE int QML_GetTrackPlayIndex();
+    // Playing from the history: true also empties the album-track list, so that the next
+    // album-track answer starts it afresh.
+    Q_INVOKABLE void QML_SetIsHistoryPlay(bool play);
+    Q_INVOKABLE bool QML_GetIsHistoryPlay();
+    // The cover of the track or station playing (QML_NIF_NET_GetImageForPlayer); nothing while
+    // no start report or current answer is held.
+    Q_INVOKABLE void QML_NIF_XM_RequestPlayTrackIcon();
+    Q_INVOKABLE void QML_NIF_XM_RequestPlayRadioIcon();
+    // The listening history keeps the playing item once the phone reported its start and it is a
+    // track of an album, a searched track or a station; then, unless refresh is 0,
+    // signal_SaveHistoryListEnd(). Without an argument refresh is 1.
+    Q_INVOKABLE void QML_SaveHistoryList(int refresh);
+    Q_INVOKABLE void QML_SaveHistoryList();
+signals:
+    void signal_StartPlayTrackInfoEnd(QString title, QString tag, QString intro, QString duration);
+    void signal_StartPlayRadioInfoEnd(QString radio_name, QString program_name);
+    void signal_TrackProcessPlugInEnd(QString playtime, double percentage);
+    void signal_TrackProcessPlugInEndNoResult();
+    // qHour carries the whole minutes, qMin the seconds left over.
+    void signal_RadioProcessPlugInEnd(QString qHour, QString qMin);
+    void signal_RadioProcessPlugInEndNoResult();
+    void signal_CurrentTrackDataEndNoResult();
+    void signal_CurrentRadioDataEndNoResult();
+    void signal_TrackStatusInfoEnd(int status);
+    void signal_RadioStatusInfoEnd(int status);
+    void signal_XM_PlayFailed();
+    void signal_GetPlayStatus();
+    void signal_SaveHistoryListEnd();
+    // Declared for the screens; never emitted here.
+    void signal_TrackProcessPlugInModelChanged();
+public:
 
     // Search by keyword: the albums and the single tracks found, page by page, and the keyword
     // history. Reading a result list's property adds the held page to it (or, with its result
@@ -687,6 +765,8 @@ public:
     // Plays an entry again: types "1" a live station, else a track from `playtime` seconds on.
     // The phone answers as to an album-track request (signal_AlbumsBrowseListEnd).
     Q_INVOKABLE void QML_NIF_XM_PlayHistory(QString Alubumids, QString SourceId, QString playtime, QString types);
+    // Whether the album tracks held hold the track QML_GetTrackId() names.
+    Q_INVOKABLE bool QML_IsTrackidInAlbum();
 signals:
     void signal_GetHistoryListIconEnd();
     // Declared for the screens; never emitted here.
@@ -899,6 +979,9 @@ private:
     // The package check's notification keeps the reported version in qsUpgradeVerNo.
     friend void NIF_Ver_CheckUpgradePkgCB(void *context, int bHasUpgradePkg, int iProdKind, char *upgradeVerNo,
                                           unsigned int iPkgSize, int bIsLocal);
+
+    // The radio's start reports and current-track answers keep the title in qsCurTrackName.
+    friend class RadioPlaybackAnswers;
 
     static const char *const system_def_content;
 

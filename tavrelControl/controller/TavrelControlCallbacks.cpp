@@ -5,6 +5,7 @@
 #include "music/MusicCallbacks.h"
 #include "navigation/NaviCallbacks.h"
 #include "news/NewsCallbacks.h"
+#include "radio/RadioCallbacks.h"
 #include "session/SessionCallbacks.h"
 
 namespace {
@@ -62,6 +63,12 @@ const Registration kRegistrations[] = {
     NOTIFY(NIF_Poi_PlugInGetUserMarkNotify, NIF_Poi_GetUserMarkListCB),
 
     // ---- radio playback ----
+    NOTIFY(NIF_XM_RadioProcessPlugIn, NIF_XM_RadioProcessPlugInDataCB),
+    NOTIFY(NIF_XM_TrackProcessPlugIn, NIF_XM_TrackProcessPlugInDataCB),
+    NOTIFY(NIF_XM_StartPlayTrackPlugIn, NIF_XM_StartPlayTrackPlugInDataCB),
+    NOTIFY(NIF_XM_StartPlayRadioPlugIn, NIF_XM_StartPlayRadioPlugInDataCB),
+    NOTIFY(NIF_XM_PlayOnFailedCallbackPlugIn, NIF_XM_PlayOnFailedPlugInDataCB),
+    NOTIFY(NIF_XM_PlayRadioOnFailedCallbackPlugIn, NIF_XM_PlayRadioOnFailedPlugInDataCB),
 
     // ---- traffic ----
     NOTIFY(NIF_Tmc_PlugInRoadBlockNotify, NIF_TMC_RoadBlockPlugInDataCB),

@@ -1,5 +1,7 @@
 #include "core/ParsedRecords.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -94,6 +96,23 @@ void HeldRecord::release()
 QString recordText(const void *record, int word)
 {
     return QString::fromUtf8(q51t_text(record, word));
+}
+
+// strtoll and strtol hold a number beyond their type at its nearest bound (atoi's behaviour
+// there is undefined).
+int recordDecimal(const void *record, int word)
+{
+    const char *text = q51t_text(record, word);
+    if (!text)
+        return 0;
+    const long long value = std::strtoll(text, nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+long recordDecimalLong(const void *record, int word)
+{
+    const char *text = q51t_text(record, word);
+    return text ? std::strtol(text, nullptr, 10) : 0;
 }
 
 int recordCount(const void *record, const RecordKind &kind)

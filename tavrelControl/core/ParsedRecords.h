@@ -98,6 +98,13 @@ private:
 // null word gives an empty text.
 QString recordText(const void *record, int word);
 
+// Text word `word` of a record read as a decimal integer, as atoi reads it (leading blanks, a
+// sign, the digits up to the first other character; no digits read as 0), held within the type
+// it is read into: a number beyond it reads as the nearest value the type holds. An absent
+// record or a null word gives 0.
+int recordDecimal(const void *record, int word);
+long recordDecimalLong(const void *record, int word);
+
 // Number of entries of a record, read from its count word: 0 without a record or a count word,
 // and for a count below 0.
 int recordCount(const void *record, const RecordKind &kind);

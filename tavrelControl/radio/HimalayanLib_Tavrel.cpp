@@ -1,6 +1,7 @@
 #include "radio/HimalayanLib_Tavrel.h"
 
 #include <climits>
+#include <cstdlib>
 
 #include "core/ModelColumns.h"
 #include "hmi/ListModel.h"
@@ -61,6 +62,22 @@ constexpr int kRankName = 0, kRankKey = 8;
 constexpr int kRankAlbumWords = 6;
 constexpr int kRankAlbumTitle = 2, kRankAlbumCover = 3, kRankAlbumId = 5;
 
+// ---- playback kinds: no count word; the status code text in word 1 as above ----
+
+// Kind 18 (the track started or playing).
+constexpr int kPlayTrackId = 3, kPlayTrackTitle = 4, kPlayTrackTag = 5, kPlayTrackIntro = 6, kPlayTrackCover = 7,
+              kPlayTrackDuration = 10;
+// Kind 16 (the live station started or playing).
+constexpr int kPlayStationName = 3, kPlayStationCover = 5, kPlayStationProgramme = 11;
+// Kind 17 (progress): the position in milliseconds, the share played (tracks only).
+constexpr int kProgressPosition = 3, kProgressPercentage = 4;
+// Kind 30 (a player's state).
+constexpr int kPlayerState = 3;
+// What the listening history reads besides: the second cover of kind 18, and the second cover
+// and the station id (a number) of kind 16.
+constexpr int kPlayTrackHistoryCover = 9;
+constexpr int kPlayStationHistoryCover = 6, kPlayStationId = 14;
+
 // Kind 14 (albums found): the head of the paged kinds; 8 words an entry.
 constexpr int kFoundAlbumWords = 8;
 constexpr int kFoundAlbumIntro = 0, kFoundAlbumTitle = 2, kFoundAlbumCover = 5, kFoundAlbumId = 7;
@@ -102,6 +119,15 @@ const tavrel::RecordKind HiamlayanLib_Tavrel::kSearchAlbums = {14, tavrel::Statu
                                                                kCountWord, nullptr};
 const tavrel::RecordKind HiamlayanLib_Tavrel::kSearchTracks = {15, tavrel::StatusRule::NonZeroText, kStatusWord,
                                                                kCountWord, nullptr};
+
+const tavrel::RecordKind HiamlayanLib_Tavrel::kCurrentRadio = {16, tavrel::StatusRule::NonZeroText, kStatusWord,
+                                                               tavrel::kNoCount, nullptr};
+const tavrel::RecordKind HiamlayanLib_Tavrel::kPlayProcess = {17, tavrel::StatusRule::NonZeroText, kStatusWord,
+                                                              tavrel::kNoCount, nullptr};
+const tavrel::RecordKind HiamlayanLib_Tavrel::kStartPlayTrack = {18, tavrel::StatusRule::NonZeroText, kStatusWord,
+                                                                 tavrel::kNoCount, nullptr};
+const tavrel::RecordKind HiamlayanLib_Tavrel::kPlayerStatus = {30, tavrel::StatusRule::NonZeroText, kStatusWord,
+                                                               tavrel::kNoCount, nullptr};
 
 // ---- the lists built from a record: one row per model ----
 
@@ -326,7 +352,79 @@ int HiamlayanLib_Tavrel::parseLiveRadioOfCityInfoJsonData(const char *json)
 int HiamlayanLib_Tavrel::parseRankInfoJsonData(const char *json) { return keepRecord(this, kRankList, json); }
 int HiamlayanLib_Tavrel::parseRankAlbumInfoJsonData(const char *json) { return keepRecord(this, kRankAlbums, json); }
 
+// ---- parsing of the player answers ----
+
+int HiamlayanLib_Tavrel::parseStartPlayTrackPlugInJsonData(const char *json)
+{
+    return pstStartPlayTrackInfo.keep(json, kStartPlayTrack);
+}
+int HiamlayanLib_Tavrel::parseCurrentRadioData(const char *json)
+{
+    return pstCurrentRadioInfo.keep(json, kCurrentRadio);
+}
+int HiamlayanLib_Tavrel::parseTrackProcessPlugInJsonData(const char *json)
+{
+    return pstXMTrackProcess.keep(json, kPlayProcess);
+}
+int HiamlayanLib_Tavrel::parseRadioProcessPlugInJsonData(const char *json)
+{
+    if (!pstRadioProcessInfo.parse(json, kPlayProcess))
+        return tavrel::ParseFailed;
+    return pstRadioProcessInfo.status() == tavrel::RecordKept ? tavrel::RecordKept : tavrel::AnswerFailed;
+}
+int HiamlayanLib_Tavrel::parseTrackStatusInfoJsonData(const char *json)
+{
+    return pstTrackStatusInfo.keep(json, kPlayerStatus);
+}
+int HiamlayanLib_Tavrel::parseRadioStatusInfoJsonData(const char *json)
+{
+    return pstRadioStatusInfo.keep(json, kPlayerStatus);
+}
+
 // ---- typed values ----
+
+HiamlayanLib_Tavrel::PlayingTrack HiamlayanLib_Tavrel::playingTrack() const
+{
+    const void *record = pstStartPlayTrackInfo.of(kStartPlayTrack);
+    return {tavrel::recordText(record, kPlayTrackId),     tavrel::recordText(record, kPlayTrackTitle),
+            tavrel::recordText(record, kPlayTrackTag),    tavrel::recordText(record, kPlayTrackIntro),
+            tavrel::recordText(record, kPlayTrackCover),  tavrel::recordDecimal(record, kPlayTrackDuration)};
+}
+
+HiamlayanLib_Tavrel::PlayingStation HiamlayanLib_Tavrel::playingStation() const
+{
+    const void *record = pstCurrentRadioInfo.of(kCurrentRadio);
+    return {tavrel::recordText(record, kPlayStationName), tavrel::recordText(record, kPlayStationProgramme),
+            tavrel::recordText(record, kPlayStationCover)};
+}
+
+int HiamlayanLib_Tavrel::trackPosition() const
+{
+    return tavrel::recordDecimal(pstXMTrackProcess.of(kPlayProcess), kProgressPosition);
+}
+
+// Read as atof reads it, through strtod (which holds a number beyond a double at infinity).
+double HiamlayanLib_Tavrel::trackPercentage() const
+{
+    const char *text = q51t_text(pstXMTrackProcess.of(kPlayProcess), kProgressPercentage);
+    return text ? std::strtod(text, nullptr) : 0.0;
+}
+
+long HiamlayanLib_Tavrel::stationPosition() const
+{
+    return tavrel::recordDecimalLong(pstRadioProcessInfo.of(kPlayProcess), kProgressPosition);
+}
+
+int HiamlayanLib_Tavrel::trackPlayerState() const
+{
+    return tavrel::recordDecimal(pstTrackStatusInfo.of(kPlayerStatus), kPlayerState);
+}
+
+int HiamlayanLib_Tavrel::radioPlayerState() const
+{
+    return tavrel::recordDecimal(pstRadioStatusInfo.of(kPlayerStatus), kPlayerState);
+}
+
 
 int HiamlayanLib_Tavrel::itemCount(const tavrel::RecordKind &kind) const
 {
@@ -557,6 +655,21 @@ bool HiamlayanLib_Tavrel::albumsBrowseHoldsTrack(long long trackId) const
         if (q51t_int(base + static_cast<long>(i) * tracks.stride, kTrackId) == trackId)
             return true;
     return false;
+}
+
+QString HiamlayanLib_Tavrel::playingTrackHistoryCover() const
+{
+    return tavrel::recordText(pstStartPlayTrackInfo.of(kStartPlayTrack), kPlayTrackHistoryCover);
+}
+
+int HiamlayanLib_Tavrel::playingStationId() const
+{
+    return intWord(pstCurrentRadioInfo.of(kCurrentRadio), kPlayStationId);
+}
+
+QString HiamlayanLib_Tavrel::playingStationHistoryCover() const
+{
+    return tavrel::recordText(pstCurrentRadioInfo.of(kCurrentRadio), kPlayStationHistoryCover);
 }
 
 void HiamlayanLib_Tavrel::setPlayType(int type)

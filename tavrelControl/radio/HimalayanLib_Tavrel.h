@@ -2,9 +2,11 @@
 // list models, and the values the radio screens keep.
 //
 // The catalogue (on-demand list, categories, tags, albums, the tracks of an album, live
-// provinces, cities and stations, rank lists and their albums) arrives as records of the JSON
-// message library; each is kept in its member until the next answer of its kind parses, and
-// turned into rows by the builders below. Controller's thread only.
+// provinces, cities and stations, rank lists and their albums) and what the phone's player
+// reports (the track or station started or playing, progress, a player's state) arrive as
+// records of the JSON message library; each is kept in its member until the next answer of its
+// kind parses; the catalogue's are turned into rows by the builders below, the player's read as
+// typed values. Controller's thread only.
 //
 // The search (albums and single tracks found for a keyword) arrives the same way; its result
 // lists grow page by page, and the track results are copied into a playing list that the
@@ -56,6 +58,11 @@ public:
     static const tavrel::RecordKind kLiveRadioOfCity;   // 11
     static const tavrel::RecordKind kRankList;          // 12
     static const tavrel::RecordKind kRankAlbums;        // 13
+    // ---- record kinds of playback ----
+    static const tavrel::RecordKind kCurrentRadio;      // 16: the station started or playing
+    static const tavrel::RecordKind kPlayProcess;       // 17: track or station progress
+    static const tavrel::RecordKind kStartPlayTrack;    // 18: the track started or playing
+    static const tavrel::RecordKind kPlayerStatus;      // 30: a player's state
     // ---- record kinds of the search ----
     static const tavrel::RecordKind kSearchAlbums;      // 14: albums found
     static const tavrel::RecordKind kSearchTracks;      // 15: single tracks found
@@ -120,7 +127,25 @@ public:
     int parseRankInfoJsonData(const char *json);
     int parseRankAlbumInfoJsonData(const char *json);
 
-    // The member that holds records of `kind` (one of the ten above).
+    // ---- parsing of the player answers: 0 parsed, -1 parse failure (held record kept) or failed
+    // status; the live-station progress reports a failed status as -2 ----
+    int parseStartPlayTrackPlugInJsonData(const char *json);
+    int parseCurrentRadioData(const char *json);
+    int parseTrackProcessPlugInJsonData(const char *json);
+    int parseRadioProcessPlugInJsonData(const char *json);
+    int parseTrackStatusInfoJsonData(const char *json);
+    int parseRadioStatusInfoJsonData(const char *json);
+
+    // The members of the player answers, for the answer routes (the progress and the state of
+    // the track and of the station are members of their own, each of one kind).
+    static tavrel::HeldRecord &startPlayTrackRecord() { return instance()->pstStartPlayTrackInfo; }
+    static tavrel::HeldRecord &currentRadioRecord() { return instance()->pstCurrentRadioInfo; }
+    static tavrel::HeldRecord &trackProcessRecord() { return instance()->pstXMTrackProcess; }
+    static tavrel::HeldRecord &radioProcessRecord() { return instance()->pstRadioProcessInfo; }
+    static tavrel::HeldRecord &trackStatusRecord() { return instance()->pstTrackStatusInfo; }
+    static tavrel::HeldRecord &radioStatusRecord() { return instance()->pstRadioStatusInfo; }
+
+    // The member that holds records of `kind` (one of the ten catalogue kinds above).
     tavrel::HeldRecord &heldRecord(const tavrel::RecordKind &kind);
     // What a fresh record of `kind` changes besides itself: the totals of kinds 7, 8 and 13 and
     // the count of album tracks received. Run once the record is kept.
@@ -140,6 +165,35 @@ public:
     int getRankAlbumsListtotalnum() const { return iRankAlbumsListTotalNum; }
     // Page of the held album-browse record; 1 without one.
     int getAlbumCurrentPage() const;
+
+    // ---- typed values of the player answers: empty texts and 0 while none is held ----
+    // The track started or playing (kind 18).
+    struct PlayingTrack {
+        QString id;
+        QString title;
+        QString tag;
+        QString intro;
+        QString coverUrl;
+        int duration = 0;   // seconds
+    };
+    bool holdsPlayingTrack() const { return pstStartPlayTrackInfo.holds(kStartPlayTrack); }
+    PlayingTrack playingTrack() const;
+    // The live station started or playing (kind 16).
+    struct PlayingStation {
+        QString name;
+        QString programme;
+        QString coverUrl;
+    };
+    bool holdsPlayingStation() const { return pstCurrentRadioInfo.holds(kCurrentRadio); }
+    PlayingStation playingStation() const;
+    // The last progress of the track: its position in milliseconds and the share played.
+    int trackPosition() const;
+    double trackPercentage() const;
+    // The last progress of the live station: its position in milliseconds.
+    long stationPosition() const;
+    // The last state answers of the two players.
+    int trackPlayerState() const;
+    int radioPlayerState() const;
 
     // ---- search ----
     // The members of the search answers, for the answer routes.
@@ -188,6 +242,12 @@ public:
     // Reads the file once per run (clears g_bFirstLoad, RadioCallbacks.h); later calls do
     // nothing.
     void loadHistoryListOnce();
+    // Keeps the item playing as the newest entry, by iPlayType: 0 the track the phone reported
+    // last (its album's title and id from the search results played, the album tracks held or
+    // the file), 1 the live station; nothing for any other type, or when its title or album
+    // cannot be found. (The controller's QML_SaveHistoryList calls it only when
+    // historySaveAllowed(), RadioCallbacks.h.)
+    void saveHistoryList();
     // Appends the file's entries (at most kMaxHistory lines) to the list; see RadioHistory.cpp.
     void loadHistoryList();
     void setPlayType(int type);
@@ -199,6 +259,11 @@ public:
     QString albumsBrowseAlbumTitle() const;
     // Whether the held album-track answer holds the track `trackId`.
     bool albumsBrowseHoldsTrack(long long trackId) const;
+    // What the history keeps of the item playing besides: the second cover of the track, the id
+    // and the second cover of the station (empty and 0 while none is held).
+    QString playingTrackHistoryCover() const;
+    int playingStationId() const;
+    QString playingStationHistoryCover() const;
 
     // ---- rank albums ----
     void Lib_XM_SetRemoveRankAlbumListView(bool bRemove) { bRemoveRankAlbumListView = bRemove; }

@@ -108,6 +108,46 @@ void HiamlayanLib_Tavrel::addHistoryItem(const QString &name, const QString &id,
     writeHistory(lstHistoryTracks);
 }
 
+namespace {
+
+// The types of the entries, and what the history saves (iPlayType).
+const QLatin1String kTrackEntry("0"), kStationEntry("1");
+constexpr int kSavesTrack = 0, kSavesStation = 1;
+
+} // namespace
+
+void HiamlayanLib_Tavrel::saveHistoryList()
+{
+    if (iPlayType == kSavesStation) {
+        if (!holdsPlayingStation())
+            return;
+        const QString id = QString::number(playingStationId());
+        addHistoryItem(playingStation().name, id, playingStationHistoryCover(), kStationEntry, id,
+                       QStringLiteral("0"));
+        return;
+    }
+    if (iPlayType != kSavesTrack || !holdsPlayingTrack())
+        return;
+    // The album of a track read from the file comes first: read it before the first look-up.
+    loadHistoryListOnce();
+    const QString id = playingTrack().id;
+    // Without a title or an album nothing is saved (an empty title is not added).
+    const QString name = bSearchSoundPlay ? searchSoundAlbumTitle(id) : albumsBrowseAlbumTitle();
+    QString album;
+    if (mapHistoryAlbumId.contains(id)) {
+        album = mapHistoryAlbumId.value(id);
+    } else if (bSearchSoundPlay) {
+        album = searchSoundAlbum(id);
+        if (album.isEmpty())
+            return;
+    } else {
+        if (iAlbumsId == 0)
+            return;
+        album = QString::number(iAlbumsId);
+    }
+    addHistoryItem(name, id, playingTrackHistoryCover(), kTrackEntry, album, QString::number(trackPosition() / 1000));
+}
+
 void HiamlayanLib_Tavrel::loadHistoryListOnce()
 {
     if (!g_bFirstLoad)

@@ -79,8 +79,12 @@ void CTavrelControl::QML_NIF_XM_PlayHistory(QString Alubumids, QString SourceId,
         startMs = replayStartMs(playtime);
         iCurrentPlayApp = kPlaysRadioTrack;
     }
+    iPlayStatus = 0;
     const QByteArray albumIds = Alubumids.toUtf8();
     const QByteArray sourceId = SourceId.toUtf8();
     NIF_XM_PlayHistory(reqID, albumIds.constData(), Alubumids.size(), sourceId.constData(), SourceId.size(), startMs,
                        live, nullptr, NIF_XM_AlbumsBrowseDataCB);
 }
+
+// The track id the player keeps, as an integer (0 when it is none), among the album tracks held.
+bool CTavrelControl::QML_IsTrackidInAlbum() { return pHiamlayanLib->albumsBrowseHoldsTrack(qsTrackId.toInt()); }
