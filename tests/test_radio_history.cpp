@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,15 +36,13 @@ class RadioHistoryTest : public tavreltest::ControllerTest
 protected:
     void SetUp() override
     {
-        nifsim::reset();
-        q51tsim::resetScript();
-        {
-            std::lock_guard<std::mutex> lock(tavrel::pendingListMutex());
-            vecReqID.clear();
-        }
+        tavreltest::resetPhone();
         QFile::remove(s_root->file(kHistoryFile));
         newRun();
         lib()->iPlayType = 2;
+        lib()->iAlbumsId = 0;
+        lib()->bSearchSoundPlay = false;
+        s_control->registerCallBack();   // the phone's start reports
         tavreltest::processQueued();
     }
 
@@ -73,6 +72,42 @@ protected:
         return lines;
     }
 };
+
+std::string json(const QJsonObject &o) { return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString(); }
+
+// A notification of the phone with a JSON text.
+void notify(const char *registration, const QJsonObject &o)
+{
+    const std::string text = json(o);
+    ASSERT_TRUE(nifsim::notifyJson(registration, 0, text.data(), int(text.size()))) << registration;
+    tavreltest::processQueued();
+}
+
+// The phone's answer to the newest request through `service` with a JSON text.
+void answerLast(const char *service, const QJsonObject &o)
+{
+    ASSERT_TRUE(nifsim::answerFromThread(nifsim::lastRequestId(service), json(o))) << service;
+    tavreltest::processQueued();
+}
+
+// A page of the tracks of album 4001 with its title, as the album-track list holds it.
+void albumTracks(const QString &title, int total)
+{
+    tavrel::controller()->QML_NIF_XM_RequestAlbumsBrowseList("4001", 1, 20);
+    answerLast("NIF_XM_GetAlbumsBrowse",
+               QJsonObject{{"code", "0"}, {"page", 1}, {"total", total}, {"count", 2},
+                           {"tracks", QJsonArray{QJsonObject{{"id", 90001}, {"album_id", 4001}, {"album_title", title}},
+                                                 QJsonObject{{"id", 90002}, {"album_id", 4001}, {"album_title", title}}}}});
+}
+
+// The phone reports that track `id` started, with its two covers.
+void trackStarts(const char *id)
+{
+    notify("NIF_XM_StartPlayTrackPlugIn",
+           QJsonObject{{"code", "0"}, {"track_id", id}, {"track_title", "t"}, {"duration", "1200"},
+                       {"cover_url_small", "http://img.radio/t/small.jpg"},
+                       {"cover_url_large", QStringLiteral("http://img.radio/t/%1_large.jpg").arg(id)}});
+}
 
 // The line of an entry as the file holds it, for an entry made by add().
 QString line(const QString &name, const QString &id, const QString &album, const QString &playtime = "0",
@@ -308,6 +343,104 @@ TEST_F(RadioHistoryTest, PlayTypeTwoForgetsTheAlbumTitleOfTheAlbumTracksHeld)
 }
 
 // ---------------------------------------------------------------------------------------------
+// What the phone's start reports save
+
+TEST_F(RadioHistoryTest, AStartReportSavesTheItemPlayingByItsKind)
+{
+    // The track's title comes from the album tracks held, or from the searched tracks played;
+    // its album from the file, the searched tracks or the album kept for the screens.
+    struct Case {
+        const char *name;
+        std::function<void()> before;
+        const char *track;
+        QStringList expected;   // the list after the start, as rows
+    };
+    const auto searched = [] {
+        s_control->iSetSrchSoundcnt(0);
+        s_control->QML_NIF_XM_RequestSearchTrack(1, 20);
+        answerLast("NIF_XM_SearchVoice",
+                   QJsonObject{{"code", "0"}, {"total", 1}, {"count", 1},
+                               {"tracks", QJsonArray{QJsonObject{{"id", 7001}, {"album_id", 5001},
+                                                                 {"album_title", "三国演义"}}}}});
+        s_control->xmSearchTracksListModel();
+        s_control->QML_SetPlaySearchTrackListModel();
+        s_control->QML_setSearchSoundPlay(true);
+    };
+    const Case cases[] = {
+        {"a track of the album tracks held, at the last position reported",
+         [] {
+             albumTracks("雾都疑案", 53);
+             s_control->QML_NIF_XM_SetAlbumsId(4001);
+             notify("NIF_XM_TrackProcessPlugIn", QJsonObject{{"code", "0"}, {"position", "125999"}, {"percentage", "0.1"}});
+         },
+         "90001", {"雾都疑案,90001,90001_large,0,4001,125"}},
+        {"a searched track", searched, "7001", {"三国演义,7001,7001_large,0,5001,0"}},
+        {"a searched track the playing list does not hold", searched, "7009", {}},
+        {"album tracks of a total of 0 give no title",
+         [] {
+             albumTracks("雾都疑案", 0);
+             s_control->QML_NIF_XM_SetAlbumsId(4001);
+         },
+         "90001", {}},
+        {"no album kept for the screens", [] { albumTracks("雾都疑案", 53); }, "90001", {}},
+        {"the album of a track read from the file comes first",
+         [] {
+             s_root->write(kHistoryFile, "雾都疑案,90002,http://img.radio/a.jpg,0,4999,30\n");
+             albumTracks("雾都疑案", 53);
+             s_control->QML_NIF_XM_SetAlbumsId(4001);
+         },
+         "90002", {"雾都疑案,90002,90002_large,0,4999,0"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        // The position held is the last one the phone reported.
+        notify("NIF_XM_TrackProcessPlugIn", QJsonObject{{"code", "0"}, {"position", "0"}, {"percentage", "0"}});
+        c.before();
+        trackStarts(c.track);
+        EXPECT_EQ(shown(), c.expected);
+        EXPECT_EQ(fileLines().size(), c.expected.size());
+    }
+
+    // A station: its name, its id twice, its second cover, position 0.
+    SetUp();
+    notify("NIF_XM_StartPlayRadioPlugIn",
+           QJsonObject{{"code", "0"}, {"radio_name", "辽宁之声"}, {"program_name", "早间新闻"}, {"id", 8801},
+                       {"cover_url_small", "http://img.radio/live/fm1_small.png"},
+                       {"cover_url_large", "http://img.radio/live/fm1_large.png"}});
+    EXPECT_EQ(shown(), QStringList{"辽宁之声,8801,fm1_large,1,8801,0"});
+    // Saved again as asked, nothing for play type 2 (a replay asked for).
+    s_control->QML_SaveHistoryList(0);
+    EXPECT_EQ(shown().size(), 1);
+    s_control->QML_SetPlayType(2);
+    QSignalSpy end(s_control, &CTavrelControl::signal_SaveHistoryListEnd);
+    s_control->QML_SaveHistoryList();
+    EXPECT_EQ(end.count(), 1);
+    EXPECT_EQ(shown().size(), 1);
+    EXPECT_EQ(lib()->lstHistoryTracks.front().name, QStringLiteral("辽宁之声"));
+
+    // What was saved, the next run reads back.
+    newRun();
+    s_control->QML_LoadHistoryList();
+    EXPECT_EQ(shown(), QStringList{"辽宁之声,8801,fm1_large,1,8801,0"});
+}
+
+TEST_F(RadioHistoryTest, TheTrackPlayingIsLookedForAmongTheAlbumTracksHeld)
+{
+    albumTracks("雾都疑案", 53);
+    struct Case {
+        const char *id;
+        bool held;
+    };
+    for (const Case &c : {Case{"90002", true}, Case{"90001", true}, Case{"90003", false}, Case{"abc", false},
+                          Case{"", false}}) {
+        SCOPED_TRACE(c.id);
+        s_control->QML_SetTrackId(c.id);
+        EXPECT_EQ(s_control->QML_IsTrackidInAlbum(), c.held);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Playing an entry again
 
 TEST_F(RadioHistoryTest, AReplayStartsWhereTheEntryEndedWithinTheServicesInteger)
@@ -338,12 +471,14 @@ TEST_F(RadioHistoryTest, AReplayStartsWhereTheEntryEndedWithinTheServicesInteger
         nifsim::clearLog();
         iAlbumid = 7;
         iCurrentPlayApp = 0;
+        iPlayStatus = 1;
         s_control->QML_NIF_XM_PlayHistory(QStringLiteral("5001"), QStringLiteral("7001"), c.playtime, c.type);
         const int reqID = iReqId;
         EXPECT_EQ(nifsim::callLog(), std::vector<std::string>{"NIF_XM_PlayHistory(\"5001\", 4, \"7001\", 4, " + c.start +
                                                                ", " + std::to_string(c.live) + ", " +
                                                                std::to_string(reqID) + ")"});
         EXPECT_EQ(iCurrentPlayApp, c.playApp);
+        EXPECT_EQ(iPlayStatus, 0);   // until the phone reports the start
         EXPECT_EQ(iAlbumid, c.live ? -1 : 7);
         std::lock_guard<std::mutex> lock(tavrel::pendingListMutex());
         EXPECT_TRUE(std::find(vecReqID.begin(), vecReqID.end(), reqID) == vecReqID.end());

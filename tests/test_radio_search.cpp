@@ -72,12 +72,7 @@ class RadioSearchTest : public tavreltest::ControllerTest
 protected:
     void SetUp() override
     {
-        nifsim::reset();
-        q51tsim::resetScript();
-        {
-            std::lock_guard<std::mutex> lock(tavrel::pendingListMutex());
-            vecReqID.clear();
-        }
+        tavreltest::resetPhone();
         radioState = {};
         lib()->iSrchAblumscnt = 0;
         lib()->iSrchSoundcnt = 0;

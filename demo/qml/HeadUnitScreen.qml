@@ -128,6 +128,7 @@ FocusScope {
     function moreRadioResults() { screen("radioSearch").more() }
     function radioResultList(tracks) { screen("radioSearch").showList(Number(tracks) !== 0) }
     function replayRadio(index) { screen("radioHistory").replay(Number(index)) }
+    function playRadioResult(index) { screen("radioSearch").playFound(Number(index)) }
 
     Keys.onPressed: {
         if (event.key === Qt.Key_Escape || event.key === Qt.Key_Backspace || event.key === Qt.Key_Back) {

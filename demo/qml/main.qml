@@ -63,6 +63,7 @@ Window {
     function moreRadioResults() { headUnitScreen.moreRadioResults() }
     function radioResultList(tracks) { headUnitScreen.radioResultList(tracks) }
     function replayRadio(index) { headUnitScreen.replayRadio(index) }
+    function playRadioResult(index) { headUnitScreen.playRadioResult(index) }
     function setSize(size) {
         var wh = String(size).split("x")
         headUnitWindow.width = Number(wh[0])

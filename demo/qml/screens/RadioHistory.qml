@@ -9,6 +9,7 @@ Item {
     property Item unit
     property bool loaded: false
     property string replaying: ""       // the title of the entry asked to play again
+    property string nowPlaying: ""      // what the phone reported started
 
     function load() {
         loaded = true
@@ -24,9 +25,15 @@ Item {
         if (!row)
             return
         replaying = row.title
-        // Nothing is saved for the item playing before the phone reports the replay's start.
+        nowPlaying = ""
+        // Nothing is saved for the item playing before the phone reports the replay's start; the
+        // album's tracks it answers with start a list of their own.
         tavrelControl.QML_SetPlayType(2)
         tavrelControl.QML_setSearchSoundPlay(false)
+        tavrelControl.QML_SetIsHistoryPlay(true)
+        // The album the start report's entry is saved under, unless the file named it.
+        if (row.type !== "1")
+            tavrelControl.QML_NIF_XM_SetAlbumsId(Number(row.albumId))
         tavrelControl.QML_NIF_XM_PlayHistory(row.albumId, row.entryId, row.position, row.type)
     }
     // A position in whole seconds as minutes and seconds ("from 2 min 05 s", "从 2:05 起").
@@ -44,6 +51,29 @@ Item {
     }
 
     RadioCovers { id: coverFiles }
+
+    // A start the phone reports saves the item playing: the list shows it at the front.
+    Connections {
+        target: tavrelControl
+        function onSignal_SaveHistoryListEnd() {
+            if (!history.loaded)
+                return
+            history.refresh()
+            tavrelControl.QML_GetHistoryListIcon()
+        }
+        function onSignal_StartPlayTrackInfoEnd(title, tag, intro, duration) {
+            if (history.replaying.length === 0)
+                return
+            history.replaying = ""
+            history.nowPlaying = title
+        }
+        function onSignal_StartPlayRadioInfoEnd(radio_name, program_name) {
+            if (history.replaying.length === 0)
+                return
+            history.replaying = ""
+            history.nowPlaying = radio_name + (program_name.length ? " · " + program_name : "")
+        }
+    }
 
     Caption {
         x: 40; y: 24; width: 800
@@ -87,7 +117,8 @@ Item {
     Caption {
         objectName: "radioHistoryState"
         x: 40; y: 606; width: 1200
-        text: history.replaying.length > 0 ? history.unit.tr("Playing again: ", "重新播放：") + history.replaying
+        text: history.replaying.length > 0 ? history.unit.tr("Asking the phone to play again: ", "正在请求重新播放：") + history.replaying
+              : history.nowPlaying.length > 0 ? history.unit.tr("Now playing: ", "正在播放：") + history.nowPlaying
               : entryList.count > 0 ? history.unit.tr(entryList.count + " listened to", "共 " + entryList.count + " 条收听记录")
               : history.loaded ? history.unit.tr("Nothing listened to yet", "还没有收听记录") : ""
     }

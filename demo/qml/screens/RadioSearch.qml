@@ -4,7 +4,8 @@ import ".."
 // Radio search: a keyword typed in or taken from the keyword history finds albums and single
 // tracks, 20 a page ("More" adds the next page of the list shown while there are more). The
 // albums come first, then the tracks of the same keyword; their covers follow. An album opens
-// its tracks (radioTracks). In the history, "Remove" makes a keyword tap remove it.
+// its tracks (radioTracks); a track plays on the phone from its beginning, and the listening
+// history then keeps its album. In the history, "Remove" makes a keyword tap remove it.
 Item {
     id: search
     property Item unit
@@ -21,6 +22,8 @@ Item {
     property int tracksPage: 0
     property bool moreTracks: false
     property int tracksState: 0
+    property string playing: ""         // the track asked to play, until the phone reports its start
+    property string nowPlaying: ""      // the track the phone reported started
 
     readonly property int pageSize: 20
 
@@ -65,6 +68,20 @@ Item {
             return
         unit.openScreen("radioTracks")
         unit.screen("radioTracks").openAlbum(row.albumId, row.albumTitle, row.coverName)
+    }
+    // The phone plays the album of a track found from that track on; the playing list keeps the
+    // results as they are, where the history finds the track's album.
+    function playFound(index) {
+        trackList.currentIndex = index
+        var row = trackList.currentItem
+        if (!row)
+            return
+        playing = row.trackTitle
+        nowPlaying = ""
+        tavrelControl.QML_SetPlaySearchTrackListModel()
+        tavrelControl.QML_setSearchSoundPlay(true)
+        tavrelControl.QML_SetIsHistoryPlay(false)
+        tavrelControl.QML_NIF_XM_PlayHistory(row.albumId, row.trackId, "0", "0")
     }
     function tapKeyword(keyword) {
         if (!removing) {
@@ -178,6 +195,12 @@ Item {
         function onSignal_SearchTracksLisPageNoRes() {
             tracksWait.answered()
             search.moreTracks = false
+        }
+        function onSignal_StartPlayTrackInfoEnd(title, tag, intro, duration) {
+            if (search.playing.length === 0)
+                return
+            search.playing = ""
+            search.nowPlaying = title
         }
     }
 
@@ -304,6 +327,9 @@ Item {
         spacing: 8
         model: tavrelControl.xmSearchTracksREListModel
         delegate: Rectangle {
+            readonly property string trackTitle: cell0
+            readonly property string trackId: cell1
+            readonly property string albumId: cell4
             width: trackList.width; height: 84
             radius: 10
             color: "#26323e"
@@ -326,6 +352,7 @@ Item {
                 font.family: "WenQuanYi Zen Hei"
                 text: cell3
             }
+            MouseArea { anchors.fill: parent; onClicked: search.playFound(index) }
         }
     }
 
@@ -336,6 +363,10 @@ Item {
             var waiting = (search.showTracks ? tracksWait : albumsWait).label(search.unit.tr("Searching…", "正在搜索…"))
             if (waiting.length)
                 return waiting
+            if (search.playing.length)
+                return search.unit.tr("Asking the phone to play: ", "正在请求播放：") + search.playing
+            if (search.nowPlaying.length)
+                return search.unit.tr("Now playing: ", "正在播放：") + search.nowPlaying
             var state = search.showTracks ? search.tracksState : search.albumsState
             var shown = search.showTracks ? search.tracksShown : search.albumsShown
             var more = search.showTracks ? search.moreTracks : search.moreAlbums

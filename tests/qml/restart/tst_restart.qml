@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtTest 1.15
 
 // The head unit started again on the folder the first run left: the saved cities, the music and
-// radio keywords are back, and every stored file reads back as the first run left it.
+// radio keywords and the radio's listening history are back, and every stored file reads back as
+// the first run left it.
 Item {
     id: root
     width: 1280
@@ -46,6 +47,20 @@ Item {
             for (var i = 0; i < row.count; ++i)
                 keywords.push(row.itemAt(i).text)
             compare(keywords, ["疑案", "相声"])
+        }
+
+        // The radio's listening history the first run left, newest first.
+        function test_radioHistoryOutlivesTheHost() {
+            var unit = createTemporaryObject(Qt.createComponent("qrc:/qml/HeadUnitScreen.qml"), root,
+                                             { width: root.width, height: root.height })
+            unit.openScreen("radioHistory")
+            var list = findChild(unit, "radioHistory")
+            var titles = []
+            for (var i = 0; i < list.count; ++i) {
+                list.currentIndex = i
+                titles.push(list.currentItem.children[1].text)
+            }
+            compare(titles, ["沈阳交通广播", "雾都疑案"])
         }
 
         function test_storedFileReadsBackAsTheFirstRunLeftIt_data() {
