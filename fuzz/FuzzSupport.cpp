@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMetaMethod>
 #include <QVariant>
 
 #include <fcntl.h>
@@ -114,6 +115,58 @@ QStringList entriesOutside(const char *except)
             out << path;
     }
     out.sort();
+    return out;
+}
+
+bool SignalCounter::watch(const char *name)
+{
+    const QMetaObject *meta = m_source->metaObject();
+    const int slot = metaObject()->indexOfSlot("fired()");
+    bool found = false;
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        // A signal with default arguments is one signal: its shorter forms are clones of it.
+        if (method.methodType() != QMetaMethod::Signal || (method.attributes() & QMetaMethod::Cloned) ||
+            method.name() != name)
+            continue;
+        found = true;
+        if (m_names.contains(i))
+            continue;
+        m_names.insert(i, name);
+        m_counts.emplace(name, 0);
+        connect(m_source, method, this, metaObject()->method(slot));
+    }
+    return found;
+}
+
+void SignalCounter::fired() { ++m_counts[m_names.value(senderSignalIndex())]; }
+
+int SignalCounter::count(const std::string &name) const
+{
+    const auto it = m_counts.find(name);
+    return it == m_counts.end() ? 0 : it->second;
+}
+
+int SignalCounter::since(const Counts &before, const std::string &name) const
+{
+    const auto it = before.find(name);
+    return count(name) - (it == before.end() ? 0 : it->second);
+}
+
+int SignalCounter::since(const Counts &before) const
+{
+    int n = 0;
+    for (const auto &entry : m_counts)
+        n += since(before, entry.first);
+    return n;
+}
+
+std::string SignalCounter::namesSince(const Counts &before) const
+{
+    std::string out;
+    for (const auto &entry : m_counts)
+        for (int i = since(before, entry.first); i > 0; --i)
+            out += entry.first + " ";
     return out;
 }
 

@@ -5,18 +5,20 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
+#include <QHash>
 #include <QList>
+#include <QObject>
+#include <QString>
 #include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
+#include <map>
 #include <string>
 
 class CTavrelControl;
-class QObject;
 
 namespace fuzzsupport {
 
@@ -39,6 +41,34 @@ QList<QStringList> modelRows(const char *property);
 
 // Every file and folder under the root except those under `except` (a fixed path), sorted.
 QStringList entriesOutside(const char *except);
+
+// Counts the signals of one object by name (every overload of a name counts under that name).
+class SignalCounter : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SignalCounter(QObject *source) : m_source(source) {}
+    // Counts the signals of the source called `name` from now on; false when it has none (a name
+    // counted already gives true).
+    bool watch(const char *name);
+    // Signals of that name so far.
+    int count(const std::string &name) const;
+    using Counts = std::map<std::string, int>;
+    const Counts &counts() const { return m_counts; }
+    // Signals since `before` (an earlier copy of counts()): all of them, or those of one name.
+    int since(const Counts &before) const;
+    int since(const Counts &before, const std::string &name) const;
+    // The signals since `before`, as "name name ...".
+    std::string namesSince(const Counts &before) const;
+
+private slots:
+    void fired();
+
+private:
+    QObject *m_source;
+    QHash<int, std::string> m_names;   // signal index: name
+    Counts m_counts;
+};
 
 // Reads the fuzz input front to back; reads past the end give zeros and empty texts.
 class Input

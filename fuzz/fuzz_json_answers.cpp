@@ -1,55 +1,62 @@
-// Every JSON answer the product parses, answered through the stand-in phone: the input is a
-// sequence of steps, each a request of one kind, then its answer (any bytes, or none), then
-// what QML does with the result (reading the models and details, saving and deleting cities,
-// picking a news item and reading its body, playing a song of a music list).
+// Every online answer, answered through the stand-in phone: the input is a sequence of steps,
+// each a request of one kind, then its answer (any bytes, or none; now and then after a newer
+// request of the same kind, so that it arrives stale and the newer one is answered as well),
+// then what QML does with the result (building and reading the models, reading the details,
+// saving and deleting cities, downloading a list's covers, picking a news item and reading its
+// body, playing a song of a music list, downloading the cover of the radio's item playing). The
+// phone's answers that come unasked (the music player's notices, the radio player's
+// notifications) are steps of their own.
 //
-// What must hold besides the sanitizers: the end signals of each answer its row names (one,
-// as a rule; none for a radio list's empty answer; at most one for the music song list and
-// status, which end silently when they fail, and for the radio player's answers with a text,
-// which end in nothing when it does not read); a list model never has more rows than the
-// answers it shows hold items (of any type: an item that is no object is an empty entry; see
-// RowBound); the saved city file always mirrors the saved list line by line and reads back into
-// the same list, and no code in it holds a comma; the music list played becomes a copy of the
-// list chosen.
+// Each answer is held to its route (core/AnswerRoutes.h). The harness walks the route tables of
+// every feature (tavrel::routeTables()) and fails at start, by name, on a route it has no
+// request for or whose declarations it cannot check, and on a request for no route.
+//
+// What must hold besides the sanitizers: an answer ends only in its route's end signals, as many
+// as the route declares (none when its gate drops the answer); the model QML reads then has no
+// more rows than the route's bound allows; a record held never counts more entries than the
+// text it was parsed from holds items (of any type: an item that is no object is an empty
+// entry); the saved city file always mirrors the saved list line by line and reads back into the
+// same list, and no code in it holds a comma; the music list played becomes a copy of the list
+// chosen.
+#include <QMetaObject>
 #include <QObject>
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "controller/TavrelControl.h"
+#include "core/AnswerRoutes.h"
+#include "core/LinkSessionState.h"
 #include "FuzzSupport.h"
 #include "NifSim.h"
 
 namespace {
 
 using fuzzsupport::Input;
+using tavrel::AnswerRoute;
+using tavrel::EndCount;
+using tavrel::Gate;
+using tavrel::RowBound;
 
-// End signals one answer gives: with data, and empty (null or of length 0), at least `...Min`
-// and at most `...Max`.
-struct EndSignals {
-    int dataMin, dataMax, emptyMin, emptyMax;
-};
-
-// What bounds the rows of a kind's model after its answer, with `items` an upper bound of the
-// items any list of one answer holds:
-enum class RowBound {
-    Answer,      // the items of this answer (the model shows this answer or nothing)
-    Largest,     // the items of the largest answer of the kind so far (a list rebuilt from the
-                 // record held, which a failed answer leaves in place)
-    Pages,       // the rows before and the items of the largest answer so far (a page appended
-                 // from the record held)
-    OnDemand,    // 50 rows (every row shows the same text)
-};
-
+// A request QML makes, and the route its answer takes; or an answer the phone sends unasked.
 struct AnswerKind {
-    const char *service;    // the stand-in function the request goes through
+    const char *route;      // tavrel::routeName of the route
+    // The stand-in function the request goes through; for an answer the phone sends unasked
+    // (`request` null), the registration it comes through, with the text's length as its
+    // identifier.
+    const char *service;
     void (*request)(CTavrelControl *, const QString &text);
-    const char *model;      // the model QML reads after the end signal; null: none
-    void (*save)(CTavrelControl *, int);   // the QML call that saves a row of that model
-    EndSignals ends = {1, 1, 1, 1};
-    RowBound bound = RowBound::Answer;
+    void (*save)(CTavrelControl *, int);   // what QML does with a row of the route's model; null: nothing
+    // The product may send no request: it answers itself (a file already there), or refuses (the
+    // albums of a rank need a rank list). The step then ends there.
+    bool mayRefuse = false;
     void (*build)(CTavrelControl *) = nullptr;    // what QML calls to build the model before reading it
     void (*covers)(CTavrelControl *) = nullptr;   // what QML calls to download its covers
+    // What the phone has set before the answer comes, where its callback decides by the state of
+    // the answer's arrival (the source pause a radio start report finds); null: nothing.
+    void (*arrival)() = nullptr;
 };
 
 // Plays row `i` of the search results (i even) or of the recommended songs (i odd), or of the
@@ -69,66 +76,68 @@ void playFromList(CTavrelControl *c, int i)
     c->QML_NIF_NET_CancelRequest();
 }
 
-// ---- online radio ----
-// A request a held list may refuse (the albums of a rank need a rank list) sends nothing; the
-// step then ends there.
-constexpr EndSignals kRadioList = {1, 1, 0, 0};   // stale and empty answers end in nothing
-constexpr EndSignals kAtMostOne = {0, 1, 0, 1};   // a failed answer may end silently
-void noSave(CTavrelControl *, int) {}
+// The radio: the covers of the track and station playing, and the phone's source as a start
+// report arrives (played, or paused).
+void playingCovers(CTavrelControl *c)
+{
+    c->QML_NIF_XM_RequestPlayTrackIcon();
+    c->QML_NIF_XM_RequestPlayRadioIcon();
+}
+void sourcePlays() { iSourceCtrlType = 1; }
+void sourcePaused() { iSourceCtrlType = 2; }
 
 const AnswerKind kKinds[] = {
-    {"NIF_WEATHER_RequestWeather", [](CTavrelControl *c, const QString &) { c->QML_NIF_WEATHER_RequestWeather(0); },
-     nullptr, nullptr},
-    {"NIF_WEATHER_GetCurrentCity", [](CTavrelControl *c, const QString &) { c->QML_NIF_WEATHER_GetCurrentCity(); },
-     nullptr, nullptr},
-    {"NIF_WEATHER_RequestSearchCitys",
-     [](CTavrelControl *c, const QString &t) { c->QML_NIF_WEATHER_RequestCurrentCityCode(t); }, nullptr, nullptr},
-    {"NIF_WEATHER_RequestHotCitys", [](CTavrelControl *c, const QString &) { c->QML_NIF_WEATHER_RequestWeatherHotCitys(); },
-     "news_GetHotCitysListModel", [](CTavrelControl *c, int i) { c->QML_WeatherHotCity_save(i); }},
-    {"NIF_WEATHER_RequestSearchCitys",
-     [](CTavrelControl *c, const QString &t) { c->QML_NIF_WEATHER_RequestWeatherCitys(t); }, "news_GetCitysListModel",
+    // ---- weather ----
+    {"NIF_WEATHER_DetailInformationCB", "NIF_WEATHER_RequestWeather",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_WEATHER_RequestWeather(0); }, nullptr},
+    {"NIF_WEATHER_GetCurrentCityCB", "NIF_WEATHER_GetCurrentCity",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_WEATHER_GetCurrentCity(); }, nullptr},
+    {"NIF_WEATHER_SearchCitysCB", "NIF_WEATHER_RequestSearchCitys",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_WEATHER_RequestCurrentCityCode(t); }, nullptr},
+    {"NIF_WEATHER_SearchHotCitysCB", "NIF_WEATHER_RequestHotCitys",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_WEATHER_RequestWeatherHotCitys(); },
+     [](CTavrelControl *c, int i) { c->QML_WeatherHotCity_save(i); }},
+    {"NIF_WEATHER_SearchCitysCB", "NIF_WEATHER_RequestSearchCitys",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_WEATHER_RequestWeatherCitys(t); },
      [](CTavrelControl *c, int i) { c->QML_WeatherCity_save(i); }},
     // ---- online radio ----
-    {"NIF_XM_GetCategoriesList", [](CTavrelControl *c, const QString &) { c->qml_XM_RefreshDemandList(); },
-     "xmOnDemandListModel", noSave, {1, 1, 1, 1}, RowBound::OnDemand},
-    {"NIF_XM_GetCategoriesList", [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_RequestCategoriesList(); },
-     "xmCategoriesListModel", noSave, kRadioList, RowBound::Largest,
+    {"NIF_XM_OnDemandListDataCB", "NIF_XM_GetCategoriesList",
+     [](CTavrelControl *c, const QString &) { c->qml_XM_RefreshDemandList(); }, nullptr},
+    {"NIF_XM_CategoriesListDataCB", "NIF_XM_GetCategoriesList",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_RequestCategoriesList(); }, nullptr, false,
      [](CTavrelControl *c) { c->QML_SetCategoriesListModel(); },
      [](CTavrelControl *c) { c->QML_NIF_XM_RequestCategoriesIcon(); }},
-    {"NIF_XM_GetTagList", [](CTavrelControl *c, const QString &t) { c->QML_NIF_XM_RequestTagList(t); },
-     "xmTagListModel", noSave, kRadioList, RowBound::Largest},
-    {"NIF_XM_GetAlbumsList",
-     [](CTavrelControl *c, const QString &t) { c->QML_NIF_XM_RequestAlbumsList(t, t, t.size() % 3, 20); },
-     "xmAlbumsListModel", noSave, kRadioList, RowBound::Pages, [](CTavrelControl *c) { c->QML_SetAlbumsList(); },
+    {"NIF_XM_TagListDataCB", "NIF_XM_GetTagList",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_XM_RequestTagList(t); }, nullptr},
+    {"NIF_XM_AlbumsListDataCB", "NIF_XM_GetAlbumsList",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_XM_RequestAlbumsList(t, t, t.size() % 3, 20); }, nullptr,
+     false, [](CTavrelControl *c) { c->QML_SetAlbumsList(); },
      [](CTavrelControl *c) { c->QML_NIF_XM_RequestAlbumsIcon(); }},
-    {"NIF_XM_GetAlbumsBrowse",
+    {"NIF_XM_AlbumsBrowseDataCB", "NIF_XM_GetAlbumsBrowse",
      [](CTavrelControl *c, const QString &t) { c->QML_NIF_XM_RequestAlbumsBrowseList(t, t.size() % 3, 20); },
-     "xmAlbumsBrowseListModel", noSave, kRadioList, RowBound::Pages,
-     [](CTavrelControl *c) { c->QML_SetAlbumsBrowseList(); },
+     nullptr, false, [](CTavrelControl *c) { c->QML_SetAlbumsBrowseList(); },
      [](CTavrelControl *c) { c->QML_NIF_XM_RequestAlbumsBrowseIcon(); }},
-    {"NIF_XM_GetLiveProvince", [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_RequestLiveProvince(); },
-     "xmLiveProvinceListModel", noSave, kRadioList, RowBound::Largest},
-    {"NIF_XM_GetLiveCity", [](CTavrelControl *c, const QString &t) { c->QML_NIF_XM_RequestLiveCity(t.size()); },
-     "xmLiveCityListModel", noSave, kRadioList, RowBound::Largest},
-    {"NIF_XM_GetLiveRadioOfCity",
-     [](CTavrelControl *c, const QString &t) { c->QML_NIF_XM_RequestLiveRadioOfCity(t.size(), 1, 20); },
-     "xmLiveRadioOfCityListModel", noSave, kRadioList, RowBound::Largest, nullptr,
-     [](CTavrelControl *c) { c->QML_NIF_XM_RequestLiveRadioOfCityIcon(); }},
-    {"NIF_XM_GetRankList", [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_RequestRankList(); },
-     "xmRankListModel", noSave, kRadioList, RowBound::Largest},
-    // The rank index and whether the list is replaced come from the text; "no result" may follow
-    // the end signal.
-    {"NIF_XM_GetRankAlbum",
+    {"NIF_XM_LiveProvinceListDataCB", "NIF_XM_GetLiveProvince",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_RequestLiveProvince(); }, nullptr},
+    {"NIF_XM_LiveCityListDataCB", "NIF_XM_GetLiveCity",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_XM_RequestLiveCity(t.size()); }, nullptr},
+    {"NIF_XM_LiveRadioOfCityListDataCB", "NIF_XM_GetLiveRadioOfCity",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_XM_RequestLiveRadioOfCity(t.size(), 1, 20); }, nullptr,
+     false, nullptr, [](CTavrelControl *c) { c->QML_NIF_XM_RequestLiveRadioOfCityIcon(); }},
+    {"NIF_XM_RankListDataCB", "NIF_XM_GetRankList",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_RequestRankList(); }, nullptr},
+    // The rank index and whether the list is replaced come from the text.
+    {"NIF_XM_RankAlbumListDataCB", "NIF_XM_GetRankAlbum",
      [](CTavrelControl *c, const QString &t) { c->QML_NIF_XM_GetRankAlbum(t.size() - 1, 1, 20, t.size() % 2); },
-     "xmRankAlbumListModel", noSave, {1, 2, 1, 2}, RowBound::Pages,
-     [](CTavrelControl *c) { c->QML_SetRankAlbumListModel(); },
+     nullptr, true, [](CTavrelControl *c) { c->QML_SetRankAlbumListModel(); },
      [](CTavrelControl *c) { c->QML_NIF_XM_RequestRankAlbumIcon(); }},
-    // News: the channels; a first page of titles, after which QML picks item i and reads its
-    // laid-out body, asks for its pictures, has it read aloud and counts the lines of its text.
-    {"NIF_NEWS_GetNewsChannels", [](CTavrelControl *c, const QString &) { c->QML_NIF_NEWS_RequestNewsChannels(); },
-     "news_GetchannelListModel", [](CTavrelControl *c, int i) { c->QML_NIF_NEWS_RequestNewsDetail(i, 1); }},
-    {"NIF_NEWS_RequestNews", [](CTavrelControl *c, const QString &) { c->QML_NIF_NEWS_RequestNewsDetail(0, 1); },
-     "news_GetnewsTitleListModel",
+    // ---- news: the channels; a first page of titles, after which QML picks item i and reads its
+    // laid-out body, asks for its pictures, has it read aloud and counts the lines of its text ----
+    {"NIF_NEWS_ChannelsDataCB", "NIF_NEWS_GetNewsChannels",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_NEWS_RequestNewsChannels(); },
+     [](CTavrelControl *c, int i) { c->QML_NIF_NEWS_RequestNewsDetail(i, 1); }},
+    {"NIF_NEWS_DetailNewsDataCB", "NIF_NEWS_RequestNews",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_NEWS_RequestNewsDetail(0, 1); },
      [](CTavrelControl *c, int i) {
          c->QML_SET_NewsDataIndex(i);
          c->GetNewsDetailModel();
@@ -136,77 +145,204 @@ const AnswerKind kKinds[] = {
          c->QML_NIF_NEWS_PlayVoice();
          c->QML_GetNewsLineCount(c->QML_GET_NEWS_NewsDataTitle(), i);
      }},
-    // Music: a first page replaces the results, a later one adds to them (a failed page leaves
-    // the rows shown: both are bounded by the rows before plus the page); the song list and the
-    // status answers may end silently.
-    {"NIF_Baidu_SearchMusicAsync",
-     [](CTavrelControl *c, const QString &t) { c->QML_NIF_Baidu_RequestSearchMusic(t, 1, 20); },
-     "bdmSearchMusicListModel", playFromList, {1, 1, 1, 1}, RowBound::Pages},
-    {"NIF_Baidu_SearchMusicAsync",
-     [](CTavrelControl *c, const QString &t) { c->QML_NIF_Baidu_RequestSearchMusic(t, 2, 20); },
-     "bdmSearchMusicListModel", playFromList, {1, 1, 1, 1}, RowBound::Pages},
-    {"NIF_Baidu_RequestSongList", [](CTavrelControl *c, const QString &) { c->QML_NIF_Baidu_RequestSongList(); },
-     "bdmRequestSongListModel", playFromList, kAtMostOne, RowBound::Pages},
-    {"NIF_Baidu_Status", [](CTavrelControl *c, const QString &) { c->QML_NIF_Baidu_Status(); }, nullptr, nullptr,
-     kAtMostOne},
-    // Radio playback: the item playing (shown whenever it comes: a text that reads ends in one
-    // signal, an empty one in its "no result") and the players' states (nothing for an empty
-    // answer).
-    {"NIF_XM_CurrentTrack", [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_RequestCurrentTrack(); }, nullptr,
-     nullptr, {0, 1, 1, 1}},
-    {"NIF_XM_CurrentRadio", [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_RequestCurrentRadio(); }, nullptr,
-     nullptr, {0, 1, 1, 1}},
-    {"NIF_XM_TrackPlayerState", [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_GetTrackPlayStatus(); },
-     nullptr, nullptr, {0, 1, 0, 0}},
-    {"NIF_XM_RadioPlayerState", [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_GetRadioPlayStatus(); },
-     nullptr, nullptr, {0, 1, 0, 0}},
+    // ---- online music: a search's first page replaces the results, a later one adds to them ----
+    {"NIF_Baidu_SearchMusicCB, first page", "NIF_Baidu_SearchMusicAsync",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_Baidu_RequestSearchMusic(t, 1, 20); }, playFromList},
+    {"NIF_Baidu_SearchMusicCB, later page", "NIF_Baidu_SearchMusicAsync",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_Baidu_RequestSearchMusic(t, 2, 20); }, playFromList},
+    {"NIF_Baidu_RequestSongListCB", "NIF_Baidu_RequestSongList",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_Baidu_RequestSongList(); }, playFromList},
+    {"NIF_Baidu_StatusCB", "NIF_Baidu_Status", [](CTavrelControl *c, const QString &) { c->QML_NIF_Baidu_Status(); },
+     nullptr},
+    {"NIF_Baidu_SearchMusicCB, not paged", "NIF_Baidu_SearchMusicAsync",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_Baidu_RequestSearchMusic(t, 0, 20); }, playFromList},
+    {"NIF_Baidu_PlayItemCB", "NIF_Baidu_OnPlaySuccessPlugIn", nullptr, nullptr},
+    {"NIF_Baidu_PlayItemCB", "NIF_Baidu_OnPlayFailPlugIn", nullptr, nullptr},
+    {"NIF_Baidu_ProcessPlugInDataCB", "NIF_Baidu_PositionPlugIn", nullptr, nullptr},
+    // ---- images (a file already there is reported without a request) ----
+    {"NIF_NET_GetImageDataCB", "NIF_NEWS_GetImage",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_NET_GetImage(t, t.toUtf8().size()); }, nullptr, true},
+    {"NIF_NET_GetImageDataCBForPlayer", "NIF_NEWS_GetImage",
+     [](CTavrelControl *c, const QString &t) { c->QML_NIF_NET_GetImageForPlayer(t, t.toUtf8().size()); }, nullptr,
+     true},
+    // ---- radio playback: a start report takes the route of the phone's source as it arrives ----
+    {"NIF_XM_StartPlayTrackPlugInDataCB", "NIF_XM_StartPlayTrackPlugIn", nullptr, nullptr, false, nullptr,
+     playingCovers, sourcePlays},
+    {"NIF_XM_StartPlayTrackPlugInDataCB, source paused", "NIF_XM_StartPlayTrackPlugIn", nullptr, nullptr, false,
+     nullptr, playingCovers, sourcePaused},
+    {"NIF_XM_StartPlayRadioPlugInDataCB", "NIF_XM_StartPlayRadioPlugIn", nullptr, nullptr, false, nullptr,
+     playingCovers, sourcePlays},
+    {"NIF_XM_StartPlayRadioPlugInDataCB, source paused", "NIF_XM_StartPlayRadioPlugIn", nullptr, nullptr, false,
+     nullptr, playingCovers, sourcePaused},
+    {"NIF_XM_CurrentTrackDataCB", "NIF_XM_CurrentTrack",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_RequestCurrentTrack(); }, nullptr, false, nullptr,
+     playingCovers},
+    {"NIF_XM_CurrentRadioDataCB", "NIF_XM_CurrentRadio",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_RequestCurrentRadio(); }, nullptr, false, nullptr,
+     playingCovers},
+    {"NIF_XM_TrackProcessPlugInDataCB", "NIF_XM_TrackProcessPlugIn", nullptr, nullptr},
+    {"NIF_XM_RadioProcessPlugInDataCB", "NIF_XM_RadioProcessPlugIn", nullptr, nullptr},
+    {"NIF_XM_GetTrackStatusDataCB", "NIF_XM_TrackPlayerState",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_GetTrackPlayStatus(); }, nullptr},
+    {"NIF_XM_GetRadioStatusDataCB", "NIF_XM_RadioPlayerState",
+     [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_GetRadioPlayStatus(); }, nullptr},
+    {"NIF_XM_PlayOnFailedPlugInDataCB", "NIF_XM_PlayOnFailedCallbackPlugIn", nullptr, nullptr},
+    {"NIF_XM_PlayRadioOnFailedPlugInDataCB", "NIF_XM_PlayRadioOnFailedCallbackPlugIn", nullptr, nullptr},
 };
 constexpr int kKindCount = sizeof kKinds / sizeof *kKinds;
 
-int s_endSignals = 0;
+// A route as the harness holds answers to it.
+struct Route {
+    const AnswerRoute *row = nullptr;
+    std::vector<std::string> ends;   // its end signals
+};
 
-void countEndSignals(CTavrelControl *c)
+std::vector<Route> s_routes;
+const Route *s_routeOf[kKindCount];   // the route of each kind of request
+fuzzsupport::SignalCounter *s_signals = nullptr;
+// Every route's end signals: an answer may end in its own only.
+std::vector<std::string> s_allEnds;
+
+std::vector<std::string> words(const char *text)
 {
-    const auto count = [] { ++s_endSignals; };
-    QObject::connect(c, &CTavrelControl::signal_GetWeatherInfoResult, count);
-    QObject::connect(c, &CTavrelControl::signal_GetCurrentCityName, count);
-    QObject::connect(c, &CTavrelControl::signal_GetCurrentCitysData, count);
-    QObject::connect(c, &CTavrelControl::signal_GetHotCitysDataEnd, count);
-    QObject::connect(c, &CTavrelControl::signal_GetHotCitysDataNoRes, count);
-    QObject::connect(c, &CTavrelControl::signal_GetCitysDataEnd, count);
-    QObject::connect(c, &CTavrelControl::signal_GetCitysDataNoRes, count);
-    // ---- online radio ----
-    QObject::connect(c, &CTavrelControl::signal_OnDemandListEnd, count);
-    QObject::connect(c, &CTavrelControl::signal_CategoriesListEnd, count);
-    QObject::connect(c, &CTavrelControl::signal_TagListEnd, count);
-    QObject::connect(c, &CTavrelControl::signal_AlbumsListEnd, count);
-    QObject::connect(c, &CTavrelControl::signal_AlbumsBrowseListEnd, count);
-    QObject::connect(c, &CTavrelControl::signal_LiveProvinceListEnd, count);
-    QObject::connect(c, &CTavrelControl::signal_LiveCityListEnd, count);
-    QObject::connect(c, &CTavrelControl::signal_LiveRadioOfCityListEnd, count);
-    QObject::connect(c, &CTavrelControl::signal_RankListEnd, count);
-    QObject::connect(c, &CTavrelControl::signal_RankAlbumListEnd, count);
-    QObject::connect(c, &CTavrelControl::signal_RankAlbumListEndNoResult, count);
-    QObject::connect(c, &CTavrelControl::signal_StartPlayTrackInfoEnd, count);
-    QObject::connect(c, &CTavrelControl::signal_StartPlayRadioInfoEnd, count);
-    QObject::connect(c, &CTavrelControl::signal_CurrentTrackDataEndNoResult, count);
-    QObject::connect(c, &CTavrelControl::signal_CurrentRadioDataEndNoResult, count);
-    QObject::connect(c, &CTavrelControl::signal_TrackStatusInfoEnd, count);
-    QObject::connect(c, &CTavrelControl::signal_RadioStatusInfoEnd, count);
-    QObject::connect(c, &CTavrelControl::signal_GetChannelsDataEnd, count);
-    QObject::connect(c, &CTavrelControl::signal_GetChannelsDataNoRes, count);
-    QObject::connect(c, &CTavrelControl::signal_GetNewsTitleDataEnd, count);
-    QObject::connect(c, &CTavrelControl::signal_GetNewsTitleDataNoRes, count);
-    QObject::connect(c, &CTavrelControl::signal_Baidu_SearchMusicEnd, count);
-    QObject::connect(c, &CTavrelControl::signal_Baidu_SearchMusicEndNoResult, count);
-    QObject::connect(c, &CTavrelControl::signal_Baidu_RequestSongListEnd, count);
-    QObject::connect(c, &CTavrelControl::signal_MusicStatusInfoEnd, count);
-    QObject::connect(c, &CTavrelControl::signal_MusicStatusNoResult, count);
+    std::vector<std::string> out;
+    const std::string s = text ? text : "";
+    for (size_t at = 0; (at = s.find_first_not_of(' ', at)) != std::string::npos;) {
+        const size_t end = std::min(s.find(' ', at), s.size());
+        out.push_back(s.substr(at, end - at));
+        at = end;
+    }
+    return out;
 }
 
-// The largest bound of items of an answer of each kind so far (the held records live as long as
-// the process, over all inputs).
-int s_largestItems[sizeof kKinds / sizeof *kKinds];
+// Walks every route table: each route must be one the harness can drive and check.
+void takeRoutes(CTavrelControl *c)
+{
+    s_signals = new fuzzsupport::SignalCounter(c);
+    std::map<std::string, const char *> featureOf;
+    for (const tavrel::RouteTable &table : tavrel::routeTables()) {
+        for (int i = 0; i < table.count; ++i) {
+            const AnswerRoute &row = table.rows[i];
+            const char *name = tavrel::routeName(row);
+            FUZZ_CHECK(featureOf.emplace(name, table.feature).second,
+                       "routes of %s and %s are both called %s: give each its own name", featureOf[name],
+                       table.feature, name);
+            Route route{&row, words(row.ends.names)};
+            FUZZ_CHECK(row.ends.count == EndCount::None || !route.ends.empty(),
+                       "route %s (%s) declares no end signals", name, table.feature);
+            for (const std::string &end : route.ends) {
+                FUZZ_CHECK(s_signals->watch(end.c_str()), "route %s (%s): %s is no signal of the controller", name,
+                           table.feature, end.c_str());
+                if (std::find(s_allEnds.begin(), s_allEnds.end(), end) == s_allEnds.end())
+                    s_allEnds.push_back(end);
+            }
+            if (const char *model = row.model.property) {
+                FUZZ_CHECK(c->metaObject()->indexOfProperty(model) >= 0,
+                           "route %s (%s): %s is no property of the controller", name, table.feature, model);
+                if (row.model.bound == RowBound::Fixed)
+                    FUZZ_CHECK(row.model.rows > 0, "route %s (%s): a list of a fixed size of %d rows", name,
+                               table.feature, row.model.rows);
+                else
+                    FUZZ_CHECK(row.kind && row.record, "route %s (%s): rows bound by a record, but it holds none",
+                               name, table.feature);
+            }
+            s_routes.push_back(route);
+        }
+    }
+    std::map<std::string, int> requests;
+    for (int k = 0; k < kKindCount; ++k) {
+        const auto route = std::find_if(s_routes.begin(), s_routes.end(), [k](const Route &r) {
+            return std::string(tavrel::routeName(*r.row)) == kKinds[k].route;
+        });
+        FUZZ_CHECK(route != s_routes.end(), "a request through %s for %s, which is no route", kKinds[k].service,
+                   kKinds[k].route);
+        s_routeOf[k] = &*route;
+        ++requests[kKinds[k].route];
+    }
+    for (const Route &route : s_routes) {
+        const char *name = tavrel::routeName(*route.row);
+        FUZZ_CHECK(requests[name] > 0, "route %s (%s): the harness has no request for it", name, featureOf[name]);
+    }
+}
+
+// Whether the route's gate drops an answer before finish.
+bool dropped(Gate gate, bool stale, bool empty)
+{
+    switch (gate) {
+    case Gate::Current: return stale;
+    case Gate::CurrentAndData: return stale || empty;
+    case Gate::CurrentWithText:
+    case Gate::Any: break;
+    }
+    return false;
+}
+
+// The record a member holds, whatever its kind, or null.
+const void *heldRecord(const tavrel::HeldRecord &held) { return held.kind() ? held.of(*held.kind()) : nullptr; }
+
+// The record each member holds, and the items the text it was parsed from holds at most.
+struct HeldText {
+    const void *record = nullptr;
+    int items = 0;
+};
+std::map<const tavrel::HeldRecord *, HeldText> s_heldTexts;
+
+// Answers request `reqID` of `kind` (stale, when a newer request went out after it), or sends
+// its notice, with `answer` or with nothing, and holds its end signals to `route`.
+void answerAndCheck(const AnswerKind &kind, const Route &route, int reqID, bool stale, bool empty,
+                    const std::string &answer)
+{
+    const AnswerRoute &row = *route.row;
+    const char *name = tavrel::routeName(row);
+    tavrel::HeldRecord *held = row.record ? &row.record() : nullptr;
+    const void *before = held ? heldRecord(*held) : nullptr;
+    const auto signalsBefore = s_signals->counts();
+    bool answered = false;
+    if (!kind.request)
+        answered = nifsim::notifyJson(kind.service, reqID, empty ? nullptr : answer.data(), empty ? 0 : answer.size());
+    else
+        answered = empty ? nifsim::answerEmpty(reqID) : nifsim::answer(reqID, answer);
+    FUZZ_CHECK(answered, "%s %d could not be answered", kind.service, reqID);
+    fuzzsupport::processQueued();
+
+    int own = 0, all = 0, most = 0;
+    for (const std::string &end : route.ends) {
+        own += s_signals->since(signalsBefore, end);
+        most = std::max(most, s_signals->since(signalsBefore, end));
+    }
+    for (const std::string &end : s_allEnds)
+        all += s_signals->since(signalsBefore, end);
+    FUZZ_CHECK(all == own, "an answer of %s ended in others' signals: %s", name,
+               s_signals->namesSince(signalsBefore).c_str());
+    if (dropped(row.gate, stale, empty)) {
+        FUZZ_CHECK(own == 0, "a %s answer of %s, which its gate drops, ended in %s", stale ? "stale" : "empty", name,
+                   s_signals->namesSince(signalsBefore).c_str());
+    } else {
+        bool expected = false;
+        switch (row.ends.count) {
+        case EndCount::None: expected = own == 0; break;
+        case EndCount::One: expected = own == 1; break;
+        case EndCount::AtMostOne: expected = own <= 1; break;
+        case EndCount::OneOrMore: expected = own >= 1 && most == 1; break;
+        case EndCount::EachAtMostOnce: expected = most <= 1; break;
+        }
+        FUZZ_CHECK(expected, "an answer of %s ended in %s", name, s_signals->namesSince(signalsBefore).c_str());
+    }
+
+    if (!held)
+        return;
+    // A record the answer made: its count is bound by the items of the text.
+    const void *now = heldRecord(*held);
+    HeldText &text = s_heldTexts[held];
+    if (now && now != before)
+        text = {now, empty ? 0
+                           : int(std::count(answer.begin(), answer.end(), ',') +
+                                 std::count(answer.begin(), answer.end(), '['))};
+    if (now && now == text.record)
+        FUZZ_CHECK(held->count(*held->kind()) <= text.items,
+                   "%s holds a record of %d entries from a text of at most %d items", name,
+                   held->count(*held->kind()), text.items);
+}
 
 QString oneLine(QString text)
 {
@@ -235,75 +371,94 @@ void checkSavedList()
     }
 }
 
+// The phone answers every request still outstanding (downloads, requests QML made after an
+// answer) with nothing, and the screens forget the downloads, so that none stays over the inputs.
+void answerOutstanding(CTavrelControl *c)
+{
+    for (int id : nifsim::pendingRequests())
+        nifsim::answerEmpty(id);
+    fuzzsupport::processQueued();
+    c->QML_NIF_NET_DeleteImage();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     CTavrelControl *c = fuzzsupport::beginInput();
-    static const bool counting = (countEndSignals(c), true);
-    (void)counting;
+    static const bool ready = (takeRoutes(c), true);
+    (void)ready;
     Input in(data, size);
     for (int step = 0; step < 8 && !in.empty(); ++step) {
-        const AnswerKind &kind = kKinds[in.byte() % kKindCount];
+        const int k = in.byte() % kKindCount;
+        const AnswerKind &kind = kKinds[k];
+        const Route &route = *s_routeOf[k];
+        const tavrel::AnswerModel &model = route.row->model;
         const uint8_t flags = in.byte();
         const QString searchText = QString::fromUtf8(QByteArray::fromStdString(in.text()));
         const size_t length = in.byte() | size_t(in.byte()) << 8;
         const std::string answer = in.bytes(length);
-
-        const int rowsBefore = kind.model ? fuzzsupport::modelRows(kind.model).size() : 0;
-        const int previous = nifsim::lastRequestId(kind.service);
-        kind.request(c, searchText);
-        const int reqID = nifsim::lastRequestId(kind.service);
-        if (reqID == previous)
-            continue;   // refused: nothing was sent
-        FUZZ_CHECK(reqID >= 0, "no request through %s", kind.service);
-        const int before = s_endSignals;
         // A text of no bytes is as empty as none.
         const bool empty = (flags & 1) || answer.empty();
-        const bool answered = (flags & 1) ? nifsim::answerEmpty(reqID) : nifsim::answer(reqID, answer);
-        FUZZ_CHECK(answered, "request %d could not be answered", reqID);
-        fuzzsupport::processQueued();
-        const int ends = s_endSignals - before;
-        FUZZ_CHECK(ends >= (empty ? kind.ends.emptyMin : kind.ends.dataMin) &&
-                       ends <= (empty ? kind.ends.emptyMax : kind.ends.dataMax),
-                   "%d end signals for one answer through %s", ends, kind.service);
+        if (kind.arrival)
+            kind.arrival();
+
+        // The rows shown before, for the bounds that count them.
+        const bool countBefore =
+            model.property && (model.bound == RowBound::RecordOrBefore || model.bound == RowBound::Page);
+        const int before = countBefore ? fuzzsupport::modelRows(model.property).size() : 0;
+        if (!kind.request) {
+            answerAndCheck(kind, route, searchText.toUtf8().size(), false, empty, answer);
+        } else {
+            const int previous = nifsim::lastRequestId(kind.service);
+            kind.request(c, searchText);
+            const int reqID = nifsim::lastRequestId(kind.service);
+            if (reqID == previous) {
+                FUZZ_CHECK(kind.mayRefuse, "no request through %s", kind.service);
+                continue;
+            }
+            if (flags & 4) {
+                // A newer request goes out before the answer comes: the answer arrives stale,
+                // the newer one after it.
+                kind.request(c, searchText);
+                const int newer = nifsim::lastRequestId(kind.service);
+                answerAndCheck(kind, route, reqID, newer != reqID, empty, answer);
+                if (newer != reqID)
+                    answerAndCheck(kind, route, newer, false, empty, answer);
+            } else {
+                answerAndCheck(kind, route, reqID, false, empty, answer);
+            }
+        }
 
         // What QML reads after the end signal.
         c->QML_updateWeatherDetail();
         c->QML_updateWeatherAirDetail();
-        if (kind.model) {
-            // An upper bound of the items any list of the answer can hold: an array of n items has
-            // n - 1 commas (commas inside texts only raise the bound).
-            const int items = empty ? 0
-                                    : int(std::count(answer.begin(), answer.end(), ',') +
-                                          std::count(answer.begin(), answer.end(), '['));
-            int &largest = s_largestItems[&kind - kKinds];
-            largest = std::max(largest, items);
+        if (model.property) {
+            // The record held after the gate (checked at start to be there but for a fixed size).
+            const int held = model.bound == RowBound::Fixed ? 0 : route.row->record().count(*route.row->kind);
             if (kind.build)
                 kind.build(c);
-            const int rows = fuzzsupport::modelRows(kind.model).size();
-            int bound = items;
-            switch (kind.bound) {
-            case RowBound::Answer: break;
-            case RowBound::Largest: bound = largest; break;
-            case RowBound::Pages: bound = rowsBefore + largest; break;
-            case RowBound::OnDemand: bound = 50; break;
+            const int rows = fuzzsupport::modelRows(model.property).size();
+            int bound = 0;
+            switch (model.bound) {
+            case RowBound::Record: bound = held; break;
+            case RowBound::RecordOrBefore: bound = std::max(before, held); break;
+            case RowBound::Page: bound = before + held; break;
+            case RowBound::Fixed: bound = model.rows; break;
             }
-            FUZZ_CHECK(rows <= bound, "%d rows of %s where at most %d can be", rows, kind.model, bound);
-            if (kind.covers) {
-                kind.covers(c);
-                // The phone answers the cover downloads with nothing and the screens forget
-                // them, so that no download stays outstanding over the inputs.
-                for (int id : nifsim::pendingRequests())
-                    nifsim::answerEmpty(id);
-                fuzzsupport::processQueued();
-                c->QML_NIF_NET_DeleteImage();
-            }
-            kind.save(c, int(int8_t(in.byte())));
+            FUZZ_CHECK(rows <= bound, "%d rows of %s after an answer of %s, where at most %d can be", rows,
+                       model.property, tavrel::routeName(*route.row), bound);
         }
+        if (kind.covers) {
+            kind.covers(c);
+            answerOutstanding(c);
+        }
+        if (kind.save)
+            kind.save(c, int(int8_t(in.byte())));
         if (flags & 2)
             c->QML_WeatherCity_delete(int(int8_t(in.byte())));
         checkSavedList();
     }
+    answerOutstanding(c);
     return 0;
 }

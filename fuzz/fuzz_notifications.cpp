@@ -1,9 +1,13 @@
 // Every phone-link notification the controller registers: the input is a sequence of
 // notifications, each a kind and the bytes of its record (lanes, destinations, route length
 // and time, junction view with its picture, result pages, category, city, district, mark and
-// history lists), its text (names, version numbers, road-block roads, the music notices' JSON)
-// or its number, fired
-// through the stand-in phone as the service fires them; after each, QML reads what it shows.
+// history lists), its text (names, version numbers, road-block roads, the music notices' and the
+// radio player's JSON)
+// or its number, fired through the stand-in phone as the service fires them; after each, QML
+// reads what it shows.
+// Each notification has a row of its own, by the name of its registration: the harness fails at
+// start, by name, on a notification the controller registers without a row, and on a row for
+// one it does not register.
 //
 // What must hold besides the sanitizers: one lane signal per lane notification; a junction view
 // shown with a picture paints exactly that picture. A list notification ends in exactly one of
@@ -23,7 +27,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
+#include <string>
 #include <vector>
 
 #include "controller/TavrelControl.h"
@@ -37,7 +41,6 @@ namespace {
 
 using fuzzsupport::Input;
 
-int s_laneSignals = 0;
 std::vector<char> s_picture(CTavrelImage::BufferSize);
 bool s_pictureShown = false;
 bool s_viewNotified = false;   // in this input: only then can the junction item paint anew
@@ -78,36 +81,8 @@ std::vector<char> terminated(Input &in)
     return out;
 }
 
-// Signals counted by name (each connected once, below).
-std::map<std::string, int> s_signals;
-
-int signalCount(const char *name)
-{
-    const auto it = s_signals.find(name);
-    return it == s_signals.end() ? 0 : it->second;
-}
-
-// The signals fired since `before` (a copy of s_signals), as "name name ...".
-std::string signalsSince(const std::map<std::string, int> &before)
-{
-    std::string out;
-    for (const auto &[name, n] : s_signals) {
-        const auto it = before.find(name);
-        for (int i = it == before.end() ? 0 : it->second; i < n; ++i)
-            out += name + " ";
-    }
-    return out;
-}
-
-int signalCountSince(const std::map<std::string, int> &before)
-{
-    int n = 0;
-    for (const auto &[name, count] : s_signals) {
-        const auto it = before.find(name);
-        n += count - (it == before.end() ? 0 : it->second);
-    }
-    return n;
-}
+// The signals the checks count, by name (kCountedSignals).
+fuzzsupport::SignalCounter *s_signals = nullptr;
 
 // A list as the phone hands it over: an entry array the input fills (up to four distinct
 // entries repeated, so that long lists cost little input) or none, and the record's count: all
@@ -169,12 +144,6 @@ extern const ListKind kListKinds[];
 // Entries each list's store holds now: that is what its model must show.
 int s_kept[8];
 
-int countSince(const std::map<std::string, int> &before, const char *name)
-{
-    const auto it = before.find(name);
-    return signalCount(name) - (it == before.end() ? 0 : it->second);
-}
-
 // Fires a list of entries `Entry` in a record `R` (or a null record) as kind `k` of kListKinds,
 // then reads its model and picks an entry as QML does.
 template <typename R, typename Entry>
@@ -189,18 +158,18 @@ void fireList(Input &in, int k)
     r.pstEntry = list.data();
     const int markCount = int(in.u32() % 256) - 8;   // what the phone says it holds, negative too
     nifsim::setResult("NIF_Poi_GetUserMarkCount", markCount);
-    const auto before = s_signals;
+    const auto before = s_signals->counts();
     nifsim::fire<void (*)(void *, R *)>(kind.name, nullptr, nullRecord ? nullptr : &r);
     fuzzsupport::processQueued();
 
     const bool ignored = (nullRecord && kind.nullRecordIgnored) || (!nullRecord && !r.pstEntry && kind.nullEntriesIgnored);
     if (ignored) {
-        FUZZ_CHECK(signalCountSince(before) == 0, "%s ignored, yet signals %s", kind.name, signalsSince(before).c_str());
+        FUZZ_CHECK(s_signals->since(before) == 0, "%s ignored, yet signals %s", kind.name, s_signals->namesSince(before).c_str());
     } else {
         s_kept[k] = nullRecord ? 0 : list.kept(kind.capacity);
         const char *end = s_kept[k] > 0 ? kind.held : kind.none;
-        FUZZ_CHECK(signalCountSince(before) == 1 && countSince(before, end) == 1, "%s with %d entries kept: signals %s",
-                   kind.name, s_kept[k], signalsSince(before).c_str());
+        FUZZ_CHECK(s_signals->since(before) == 1 && s_signals->since(before, end) == 1, "%s with %d entries kept: signals %s",
+                   kind.name, s_kept[k], s_signals->namesSince(before).c_str());
     }
     const int expected = kind.rowsByMarkCount ? std::clamp(markCount, 0, s_kept[k]) : s_kept[k];
     const int rows = rowsOf(kind.model);
@@ -249,7 +218,7 @@ int s_resultRows[3];   // the rows each had at its last read
 // One result page of a search, fired in the search state the input sets as the screens set it
 // (kind, around selector, road flag, a page requested, the received counters reset or not),
 // then every result model read twice and an entry picked.
-void fireResultPage(Input &in)
+void fireResultPage(Input &in, const char *name)
 {
     CTavrelControl *c = fuzzsupport::control();
     const uint8_t state = in.byte();
@@ -276,17 +245,16 @@ void fireResultPage(Input &in)
     page.iCount = list.count;
     page.iTotal = int32_t(in.u32());
     page.iReserved = int32_t(in.u32());
-    const auto before = s_signals;
-    nifsim::fire<void (*)(void *, int, tagNIF_PoiResult_t *)>("NIF_Poi_PlugInSrchFinishNotify", nullptr, ok,
-                                                              nullPage ? nullptr : &page);
+    const auto before = s_signals->counts();
+    nifsim::fire<void (*)(void *, int, tagNIF_PoiResult_t *)>(name, nullptr, ok, nullPage ? nullptr : &page);
     fuzzsupport::processQueued();
-    const int ends = countSince(before, "searchEnd") + countSince(before, "searchPageEnd") +
-                     countSince(before, "searchRDPageEnd") + countSince(before, "searchEndNoResult");
-    FUZZ_CHECK(signalCountSince(before) == 1 && ends == 1, "a result page gave signals %s",
-               signalsSince(before).c_str());
+    const int ends = s_signals->since(before, "searchEnd") + s_signals->since(before, "searchPageEnd") +
+                     s_signals->since(before, "searchRDPageEnd") + s_signals->since(before, "searchEndNoResult");
+    FUZZ_CHECK(s_signals->since(before) == 1 && ends == 1, "a result page gave signals %s",
+               s_signals->namesSince(before).c_str());
     if (ok == 0 || nullPage || list.kept(kResultStoreEntries) == 0)
-        FUZZ_CHECK(countSince(before, "searchEndNoResult") == 1, "a failed or empty page gave %s",
-                   signalsSince(before).c_str());
+        FUZZ_CHECK(s_signals->since(before, "searchEndNoResult") == 1, "a failed or empty page gave %s",
+                   s_signals->namesSince(before).c_str());
 
     for (int m = 0; m < 3; ++m) {
         const char *model = kResultModels[m];
@@ -306,6 +274,138 @@ void fireResultPage(Input &in)
     c->QML_getSrchRsltListInfo(index);
     c->QML_getSrchArdRsltListInfo(index);
     fuzzsupport::modelRows("openMapListModel");
+}
+
+// ---- one row per registered notification ----
+
+// Notifications that carry one number.
+void fireNumber(Input &in, const char *name) { nifsim::fire<void (*)(void *, int)>(name, nullptr, int(in.u32())); }
+
+// Notifications that carry nothing but the context.
+void fireContextOnly(Input &, const char *name) { nifsim::fire<void (*)(void *)>(name, nullptr); }
+
+// The link's playback source commands: a number without context.
+void fireSourceControl(Input &in, const char *name) { nifsim::fire<void (*)(int)>(name, int(in.u32())); }
+
+// Names the service hands over without a size.
+void fireName(Input &in, const char *name)
+{
+    std::vector<char> text = terminated(in);
+    nifsim::fire<void (*)(void *, char *)>(name, nullptr, text.data());
+}
+
+void fireList(Input &in, const char *name)
+{
+    for (int k = 0; k < kListKindCount; ++k)
+        if (std::strcmp(kListKinds[k].name, name) == 0)
+            return kListKinds[k].fire(in, k);
+}
+
+void fireLane(Input &in, const char *name)
+{
+    tagNIF_LaneData_t lane = record<tagNIF_LaneData_t>(in);
+    const auto before = s_signals->counts();
+    nifsim::fire<void (*)(void *, tagNIF_LaneData_t *)>(name, nullptr, &lane);
+    fuzzsupport::processQueued();
+    FUZZ_CHECK(s_signals->since(before, "signal_UpdateLaneInfo") == 1, "%d lane signals for one notification",
+               s_signals->since(before, "signal_UpdateLaneInfo"));
+}
+
+void fireCrossView(Input &in, const char *name)
+{
+    tagNIF_CrossView_t view = record<tagNIF_CrossView_t>(in);
+    int show = int(in.byte() % 3);   // 0 hide, else show
+    const bool withPicture = in.byte() & 1;
+    // The picture: the input's next bytes over and over.
+    std::string pattern = in.text();
+    if (pattern.empty())
+        pattern.assign(1, '\0');
+    const size_t full = s_picture.size();
+    size_t filled = std::min(pattern.size(), full);
+    std::memcpy(s_picture.data(), pattern.data(), filled);
+    for (; filled < full; filled *= 2)   // doubling what is there
+        std::memcpy(s_picture.data() + filled, s_picture.data(), std::min(filled, full - filled));
+    s_viewNotified = true;
+    view.pImageData = withPicture ? s_picture.data() : nullptr;
+    nifsim::fire<void (*)(void *, int *, tagNIF_CrossView_t *)>(name, nullptr, &show, &view);
+    fuzzsupport::processQueued();
+    s_pictureShown = show != 0 && withPicture;
+}
+
+void fireArrive(Input &in, const char *name)
+{
+    const int kind = int(in.u32());
+    std::vector<char> text = ::text(in, 256);
+    nifsim::fire<void (*)(void *, int, char *)>(name, nullptr, kind, text.data());
+}
+
+void fireDest(Input &in, const char *name)
+{
+    tagNIF_Dest_t dest = record<tagNIF_Dest_t>(in);
+    nifsim::fire<void (*)(void *, tagNIF_Dest_t *)>(name, nullptr, &dest);
+}
+
+void fireRouteInfo(Input &in, const char *name)
+{
+    tagNIF_CusInfo_t info = record<tagNIF_CusInfo_t>(in);
+    nifsim::fire<void (*)(void *, tagNIF_CusInfo_t *)>(name, nullptr, &info);
+}
+
+void fireRoadBlock(Input &in, const char *name)
+{
+    const uint8_t nulls = in.byte();
+    std::vector<char> begin = terminated(in), end = terminated(in);
+    const auto before = s_signals->counts();
+    nifsim::fire<void (*)(char *, char *)>(name, (nulls & 1) ? nullptr : begin.data(), (nulls & 2) ? nullptr : end.data());
+    fuzzsupport::processQueued();
+    FUZZ_CHECK(s_signals->since(before) == 1 && s_signals->since(before, "signal_TMC_GetRoadBlockInfo") == 1,
+               "a road block gave signals %s", s_signals->namesSince(before).c_str());
+}
+
+void fireSegmentUpdate(Input &, const char *name)
+{
+    const auto before = s_signals->counts();
+    nifsim::fire<void (*)(void *)>(name, nullptr);
+    fuzzsupport::processQueued();
+    FUZZ_CHECK(s_signals->since(before, "signal_TMC_SegmentUpdateDataCB") == 1, "no signal for a segment update");
+}
+
+void fireUpgradeCheck(Input &in, const char *name)
+{
+    const int has = int(in.u32()), kind = int(in.u32());
+    std::vector<char> number = text(in, NIF_VER_NO_SIZE);
+    const unsigned int pkgSize = in.u32();
+    const int pkgKind = int(in.u32());
+    nifsim::fire<void (*)(void *, int, int, char *, unsigned int, int)>(name, nullptr, has, kind, number.data(),
+                                                                       pkgSize, pkgKind);
+}
+
+void fireUpgradeProgress(Input &in, const char *name)
+{
+    const int kind = int(in.u32());
+    std::vector<char> number = text(in, NIF_VER_NO_SIZE);
+    float progress;
+    const uint32_t bits = in.u32();
+    std::memcpy(&progress, &bits, sizeof progress);
+    const int succeeded = int(in.u32());
+    const int finished = int(in.u32());
+    nifsim::fire<void (*)(void *, int, char *, float, int, int)>(name, nullptr, kind, number.data(), progress,
+                                                                succeeded, finished);
+}
+
+void fireDownloadFinish(Input &in, const char *name)
+{
+    const int kind = int(in.u32());
+    std::vector<char> number = text(in, NIF_VER_NO_SIZE);
+    nifsim::fire<void (*)(void *, int, char *, unsigned int)>(name, nullptr, kind, number.data(), in.u32());
+}
+
+void fireReadingFinished(Input &in, const char *name)
+{
+    const auto before = s_signals->counts();
+    nifsim::fire<NIF_NEWS_PlayFinishNotifyCB>(name, nullptr, int(in.u32()));
+    fuzzsupport::processQueued();
+    FUZZ_CHECK(s_signals->since(before, "signal_News_PlayFinished") == 1, "no signal for the end of reading aloud");
 }
 
 // ---- the radio player's notifications: JSON texts ----
@@ -331,27 +431,28 @@ bool isPlayTime(const QString &text)
     return colon > 0 && isPlayTime(text.left(colon), text.mid(colon + 1));
 }
 
-// One of the six, with a text of the input's bytes or none. A start that reads shows once, is
+// Each of the six, with a text of the input's bytes or none. A start that reads shows once, is
 // paused again exactly when the phone's source was paused as it arrived, and saves the history;
 // progress that reads shows once; an empty start of a track or progress says "no result"; a
 // failure says so whatever its text; anything else ends in nothing.
-void fireRadioPlayback(Input &in)
+void fireRadioPlayback(Input &in, const char *name)
 {
     static const char *const kNames[] = {"NIF_XM_StartPlayTrackPlugIn", "NIF_XM_StartPlayRadioPlugIn",
                                          "NIF_XM_TrackProcessPlugIn",   "NIF_XM_RadioProcessPlugIn",
                                          "NIF_XM_PlayOnFailedCallbackPlugIn",
                                          "NIF_XM_PlayRadioOnFailedCallbackPlugIn"};
-    const int which = in.byte() % 6;
-    const char *name = kNames[which];
+    const int which = int(std::find_if(std::begin(kNames), std::end(kNames),
+                                       [name](const char *n) { return std::strcmp(n, name) == 0; }) -
+                          std::begin(kNames));
     const bool empty = in.byte() % 8 == 0;
     const size_t length = in.byte() | size_t(in.byte()) << 8;
     const std::string json = in.bytes(length);
     const bool paused = iSourceCtrlType == 2;
-    const auto before = s_signals;
+    const auto before = s_signals->counts();
     nifsim::notifyJson(name, int(in.u32()), empty ? nullptr : json.data(), empty ? 0 : json.size());
     fuzzsupport::processQueued();
-    const int emitted = signalCountSince(before);
-    const std::string heard = signalsSince(before);
+    const int emitted = s_signals->since(before);
+    const std::string heard = s_signals->namesSince(before);
     const bool noText = empty || json.empty();
     CTavrelControl *c = fuzzsupport::control();
     switch (which) {
@@ -359,12 +460,12 @@ void fireRadioPlayback(Input &in)
     case 1: {
         const char *shown = which == 0 ? "signal_StartPlayTrackInfoEnd" : "signal_StartPlayRadioInfoEnd";
         if (noText) {
-            FUZZ_CHECK(which == 0 ? emitted == 1 && countSince(before, "signal_TrackProcessPlugInEndNoResult") == 1
+            FUZZ_CHECK(which == 0 ? emitted == 1 && s_signals->since(before, "signal_TrackProcessPlugInEndNoResult") == 1
                                   : emitted == 0,
                        "an empty start gave %s", heard.c_str());
         } else if (emitted > 0) {
-            FUZZ_CHECK(countSince(before, shown) == 1 && countSince(before, "signal_SaveHistoryListEnd") == 1 &&
-                           countSince(before, "signal_SourceCtrlPause") == (paused ? 1 : 0) &&
+            FUZZ_CHECK(s_signals->since(before, shown) == 1 && s_signals->since(before, "signal_SaveHistoryListEnd") == 1 &&
+                           s_signals->since(before, "signal_SourceCtrlPause") == (paused ? 1 : 0) &&
                            emitted == (paused ? 3 : 2),
                        "a start (source %s) gave %s", paused ? "paused" : "not paused", heard.c_str());
             if (which == 0) {
@@ -380,7 +481,7 @@ void fireRadioPlayback(Input &in)
     case 3: {
         const char *shown = which == 2 ? "signal_TrackProcessPlugInEnd" : "signal_RadioProcessPlugInEnd";
         const char *none = which == 2 ? "signal_TrackProcessPlugInEndNoResult" : "signal_RadioProcessPlugInEndNoResult";
-        FUZZ_CHECK(emitted <= 1 && countSince(before, noText ? none : shown) == emitted && (!noText || emitted == 1),
+        FUZZ_CHECK(emitted <= 1 && s_signals->since(before, noText ? none : shown) == emitted && (!noText || emitted == 1),
                    "progress gave %s", heard.c_str());
         if (!noText && emitted == 1) {
             if (which == 2)
@@ -394,7 +495,7 @@ void fireRadioPlayback(Input &in)
         break;
     }
     default:
-        FUZZ_CHECK(emitted == 1 && countSince(before, "signal_XM_PlayFailed") == 1, "a failure gave %s", heard.c_str());
+        FUZZ_CHECK(emitted == 1 && s_signals->since(before, "signal_XM_PlayFailed") == 1, "a failure gave %s", heard.c_str());
         break;
     }
 }
@@ -403,29 +504,28 @@ void fireRadioPlayback(Input &in)
 // plays or failed ends in exactly one play signal, a position in at most one progress signal;
 // the play time QML then reads is minutes and seconds. Fast forward and back then send at most
 // one seek each, back never before 0 (and the sums never overflow: UndefinedBehaviorSanitizer).
-void fireMusicNotice(Input &in)
+void fireMusicNotice(Input &in, const char *name)
 {
-    static const char *const kNames[] = {"NIF_Baidu_OnPlaySuccessPlugIn", "NIF_Baidu_OnPlayFailPlugIn",
-                                         "NIF_Baidu_PositionPlugIn"};
     CTavrelControl *c = fuzzsupport::control();
-    const int k = in.byte() % 3;
     const bool noText = in.byte() & 1;
     const int reqID = int(in.u32());
     const size_t length = in.byte() | size_t(in.byte()) << 8;
     const std::string json = in.bytes(length);
     std::vector<char> bytes(json.begin(), json.end());
-    const auto before = s_signals;
-    nifsim::fire<void (*)(void *, int, char *, int)>(kNames[k], nullptr, reqID,
+    const auto before = s_signals->counts();
+    nifsim::fire<void (*)(void *, int, char *, int)>(name, nullptr, reqID,
                                                      noText || bytes.empty() ? nullptr : bytes.data(),
                                                      noText ? 0 : int(bytes.size()));
     fuzzsupport::processQueued();
-    if (k < 2) {
-        FUZZ_CHECK(signalCountSince(before) == 1 &&
-                       countSince(before, "signal_Baidu_PlayItemSuccess") + countSince(before, "signal_Baidu_PlayItemFailed") == 1,
-                   "a play notice gave signals %s", signalsSince(before).c_str());
+    if (std::strcmp(name, "NIF_Baidu_PositionPlugIn") != 0) {
+        const int plays = s_signals->since(before, "signal_Baidu_PlayItemSuccess") +
+                          s_signals->since(before, "signal_Baidu_PlayItemFailed");
+        FUZZ_CHECK(s_signals->since(before) == 1 && plays == 1, "a play notice gave signals %s",
+                   s_signals->namesSince(before).c_str());
     } else {
-        FUZZ_CHECK(signalCountSince(before) <= 1 && signalCountSince(before) == countSince(before, "signal_Baidu_PlayProgressInfoEnd"),
-                   "a position notice gave signals %s", signalsSince(before).c_str());
+        FUZZ_CHECK(s_signals->since(before) <= 1 &&
+                       s_signals->since(before) == s_signals->since(before, "signal_Baidu_PlayProgressInfoEnd"),
+                   "a position notice gave signals %s", s_signals->namesSince(before).c_str());
     }
     const QString time = c->QML_Baidu_GetPlayTime();
     FUZZ_CHECK(time.size() >= 5 && time.at(time.size() - 3) == QLatin1Char(':') && !time.contains(QLatin1Char('-')),
@@ -445,185 +545,91 @@ void fireMusicNotice(Input &in)
     }
 }
 
+// Every notification the controller registers has a row of its own, found by its registration's
+// name (checked at start).
 struct Notification {
-    const char *name;
-    void (*fire)(Input &);
+    const char *name;   // the registration
+    void (*fire)(Input &, const char *name);
 };
 
 const Notification kNotifications[] = {
-    {"NIF_Gid_PlugInLaneNotify",
-     [](Input &in) {
-         tagNIF_LaneData_t lane = record<tagNIF_LaneData_t>(in);
-         const int before = s_laneSignals;
-         nifsim::fire<void (*)(void *, tagNIF_LaneData_t *)>("NIF_Gid_PlugInLaneNotify", nullptr, &lane);
-         fuzzsupport::processQueued();
-         FUZZ_CHECK(s_laneSignals == before + 1, "%d lane signals for one notification", s_laneSignals - before);
-     }},
-    {"NIF_Gid_PlugInUpdateCrossViewNotify",
-     [](Input &in) {
-         tagNIF_CrossView_t view = record<tagNIF_CrossView_t>(in);
-         int show = int(in.byte() % 3);   // 0 hide, else show
-         const bool withPicture = in.byte() & 1;
-         // The picture: the input's next bytes over and over.
-         std::string pattern = in.text();
-         if (pattern.empty())
-             pattern.assign(1, '\0');
-         const size_t full = s_picture.size();
-         size_t filled = std::min(pattern.size(), full);
-         std::memcpy(s_picture.data(), pattern.data(), filled);
-         for (; filled < full; filled *= 2)   // doubling what is there
-             std::memcpy(s_picture.data() + filled, s_picture.data(), std::min(filled, full - filled));
-         s_viewNotified = true;
-         view.pImageData = withPicture ? s_picture.data() : nullptr;
-         nifsim::fire<void (*)(void *, int *, tagNIF_CrossView_t *)>("NIF_Gid_PlugInUpdateCrossViewNotify", nullptr,
-                                                                     &show, &view);
-         fuzzsupport::processQueued();
-         s_pictureShown = show != 0 && withPicture;
-     }},
-    {"NIF_Cus_PlugInGetDestAndViaInfoNotify",
-     [](Input &in) {
-         tagNIF_Dest_t dest = record<tagNIF_Dest_t>(in);
-         nifsim::fire<void (*)(void *, tagNIF_Dest_t *)>("NIF_Cus_PlugInGetDestAndViaInfoNotify", nullptr, &dest);
-     }},
-    {"NIF_Cus_PlugInSelectOneCusNotify",
-     [](Input &in) {
-         tagNIF_CusInfo_t info = record<tagNIF_CusInfo_t>(in);
-         nifsim::fire<void (*)(void *, tagNIF_CusInfo_t *)>("NIF_Cus_PlugInSelectOneCusNotify", nullptr, &info);
-     }},
-    {"NIF_Gid_PlugInCurrPosNameNotify",
-     [](Input &in) {
-         std::vector<char> name = terminated(in);
-         nifsim::fire<void (*)(void *, char *)>("NIF_Gid_PlugInCurrPosNameNotify", nullptr, name.data());
-     }},
-    {"NIF_Map_PlugInPickUpNotify",
-     [](Input &in) {
-         std::vector<char> name = terminated(in);
-         nifsim::fire<void (*)(void *, char *)>("NIF_Map_PlugInPickUpNotify", nullptr, name.data());
-     }},
-    {"NIF_Gid_PlugInArriveNotify",
-     [](Input &in) {
-         const int kind = int(in.u32());
-         std::vector<char> name = text(in, 256);
-         nifsim::fire<void (*)(void *, int, char *)>("NIF_Gid_PlugInArriveNotify", nullptr, kind, name.data());
-     }},
-    {"NIF_Ver_PlugInCheckUpgradePkgNotify",
-     [](Input &in) {
-         const int has = int(in.u32()), kind = int(in.u32());
-         std::vector<char> number = text(in, NIF_VER_NO_SIZE);
-         nifsim::fire<void (*)(void *, int, int, char *, unsigned int, int)>(
-             "NIF_Ver_PlugInCheckUpgradePkgNotify", nullptr, has, kind, number.data(), in.u32(), int(in.u32()));
-     }},
-    {"NIF_Ver_PlugInGetUpgradePkgProgressNotify",
-     [](Input &in) {
-         const int kind = int(in.u32());
-         std::vector<char> number = text(in, NIF_VER_NO_SIZE);
-         float progress;
-         const uint32_t bits = in.u32();
-         std::memcpy(&progress, &bits, sizeof progress);
-         nifsim::fire<void (*)(void *, int, char *, float, int, int)>("NIF_Ver_PlugInGetUpgradePkgProgressNotify",
-                                                                     nullptr, kind, number.data(), progress,
-                                                                     int(in.u32()), int(in.u32()));
-     }},
-    {"numbers",   // the notifications that carry one number
-     [](Input &in) {
-         static const char *const kNames[] = {"NIF_Map_PlugInCarAngleNotify", "NIF_Gid_PlugInUpdateEEyeNotify",
-                                              "NIF_Cus_PlugInCalcFinishNotify", "NIF_PlugInPlaySoundStateNotify",
-                                              "NIF_PlugInNaviVoiceFromTermNotify"};
-         const char *name = kNames[in.byte() % (sizeof kNames / sizeof *kNames)];
-         nifsim::fire<void (*)(void *, int)>(name, nullptr, int(in.u32()));
-     }},
-    {"lists",   // the category, city, district, mark and history lists
-     [](Input &in) {
-         const int k = in.byte() % kListKindCount;
-         kListKinds[k].fire(in, k);
-     }},
+    // ---- link session ----
+    {"NIF_PlugInConnectionNotify", fireContextOnly},
+    {"NIF_PlugInDisconnectionNotify", fireContextOnly},
+    {"NIF_PlugInPlaySoundStateNotify", fireNumber},
+    {"NIF_PlugInNaviVoiceFromTermNotify", fireNumber},
+    {"NIF_Link_PlugInSourceCtrlPlayNotify", fireSourceControl},
+    {"NIF_Link_PlugInSourceCtrlPauseNotify", fireSourceControl},
+    {"NIF_Link_PlugInSourceCtrlStopNotify", fireSourceControl},
+    {"NIF_PlugInPipeChgNotify", fireContextOnly},
+    // ---- guidance ----
+    {"NIF_Gid_PlugInArriveNotify", fireArrive},
+    {"NIF_Gid_PlugInCurrPosNameNotify", fireName},
+    {"NIF_Gid_PlugInTourUpdateNotify", fireContextOnly},
+    {"NIF_Gid_PlugInUpdateCrossViewNotify", fireCrossView},
+    {"NIF_Gid_PlugInUpdateEEyeNotify", fireNumber},
+    {"NIF_Gid_PlugInLaneNotify", fireLane},
+    // ---- map view ----
+    {"NIF_Map_PlugInPickUpNotify", fireName},
+    {"NIF_Map_PlugInCarAngleNotify", fireNumber},
+    // ---- destination and route ----
+    {"NIF_Cus_PlugInGetDestAndViaInfoNotify", fireDest},
+    {"NIF_Cus_PlugInCalcFinishNotify", fireNumber},
+    {"NIF_Cus_PlugInSelectOneCusNotify", fireRouteInfo},
+    {"NIF_Cus_PlugInStartRerouteNotify", fireContextOnly},
+    {"NIF_Cus_PlugInEndRerouteNotify", fireContextOnly},
+    // ---- place search ----
     {"NIF_Poi_PlugInSrchFinishNotify", fireResultPage},
-    {"NIF_Tmc_PlugInRoadBlockNotify",
-     [](Input &in) {
-         const uint8_t nulls = in.byte();
-         std::vector<char> begin = terminated(in), end = terminated(in);
-         const auto before = s_signals;
-         nifsim::fire<void (*)(char *, char *)>("NIF_Tmc_PlugInRoadBlockNotify", (nulls & 1) ? nullptr : begin.data(),
-                                                (nulls & 2) ? nullptr : end.data());
-         fuzzsupport::processQueued();
-         FUZZ_CHECK(signalCountSince(before) == 1 && countSince(before, "signal_TMC_GetRoadBlockInfo") == 1,
-                    "a road block gave signals %s", signalsSince(before).c_str());
-     }},
-    {"contextOnly",   // the notifications that carry nothing but the context
-     [](Input &in) {
-         static const char *const kNames[] = {"NIF_Tmc_PlugInSegmentUpdateNotify", "NIF_PlugInConnectionNotify",
-                                              "NIF_PlugInDisconnectionNotify", "NIF_PlugInPipeChgNotify",
-                                              "NIF_Gid_PlugInTourUpdateNotify", "NIF_Cus_PlugInStartRerouteNotify",
-                                              "NIF_Cus_PlugInEndRerouteNotify"};
-         const char *name = kNames[in.byte() % (sizeof kNames / sizeof *kNames)];
-         const int before = signalCount("signal_TMC_SegmentUpdateDataCB");
-         nifsim::fire<void (*)(void *)>(name, nullptr);
-         fuzzsupport::processQueued();
-         if (std::strcmp(name, "NIF_Tmc_PlugInSegmentUpdateNotify") == 0)
-             FUZZ_CHECK(signalCount("signal_TMC_SegmentUpdateDataCB") == before + 1, "no signal for a segment update");
-     }},
-    {"sourceControls",   // the link's playback source commands: a number without context
-     [](Input &in) {
-         static const char *const kNames[] = {"NIF_Link_PlugInSourceCtrlPlayNotify",
-                                              "NIF_Link_PlugInSourceCtrlPauseNotify",
-                                              "NIF_Link_PlugInSourceCtrlStopNotify"};
-         const char *name = kNames[in.byte() % (sizeof kNames / sizeof *kNames)];
-         nifsim::fire<void (*)(int)>(name, int(in.u32()));
-     }},
-    {"NIF_Ver_PlugInUpgradePkgDownloadFinishNotify",
-     [](Input &in) {
-         const int kind = int(in.u32());
-         std::vector<char> number = text(in, NIF_VER_NO_SIZE);
-         nifsim::fire<void (*)(void *, int, char *, unsigned int)>("NIF_Ver_PlugInUpgradePkgDownloadFinishNotify",
-                                                                   nullptr, kind, number.data(), in.u32());
-     }},
-    {"NIF_NEWS_PlayFinishPlugIn",
-     [](Input &in) {
-         const int before = signalCount("signal_News_PlayFinished");
-         nifsim::fire<NIF_NEWS_PlayFinishNotifyCB>("NIF_NEWS_PlayFinishPlugIn", nullptr, int(in.u32()));
-         fuzzsupport::processQueued();
-         FUZZ_CHECK(signalCount("signal_News_PlayFinished") == before + 1, "no signal for the end of reading aloud");
-     }},
-    {"music", fireMusicNotice},
-    {"radioPlayback", fireRadioPlayback},
+    {"NIF_Poi_PlugInGetQuickKindNotify", fireList},
+    {"NIF_Poi_PlugInGetBigKindNotify", fireList},
+    {"NIF_Poi_PlugInGetMiddleKindNotify", fireList},
+    {"NIF_Poi_PlugInGetNationwideCityNotify", fireList},
+    {"NIF_Poi_PlugInSrchDistInfoNotify", fireList},
+    // ---- history and marks ----
+    {"NIF_Poi_PlugInGetHistoryDestNotify", fireList},
+    {"NIF_Poi_PlugInGetUserMarkNotify", fireList},
+    // ---- traffic ----
+    {"NIF_Tmc_PlugInRoadBlockNotify", fireRoadBlock},
+    {"NIF_Tmc_PlugInSegmentUpdateNotify", fireSegmentUpdate},
+    // ---- version and upgrade ----
+    {"NIF_Ver_PlugInCheckUpgradePkgNotify", fireUpgradeCheck},
+    {"NIF_Ver_PlugInGetUpgradePkgProgressNotify", fireUpgradeProgress},
+    {"NIF_Ver_PlugInUpgradePkgDownloadFinishNotify", fireDownloadFinish},
+    // ---- news reading ----
+    {"NIF_NEWS_PlayFinishPlugIn", fireReadingFinished},
+    // ---- music playback ----
+    {"NIF_Baidu_PositionPlugIn", fireMusicNotice},
+    {"NIF_Baidu_OnPlaySuccessPlugIn", fireMusicNotice},
+    {"NIF_Baidu_OnPlayFailPlugIn", fireMusicNotice},
+    // ---- radio playback (after the rest, so that the seeds of the rows above keep their rows) ----
+    {"NIF_XM_RadioProcessPlugIn", fireRadioPlayback},
+    {"NIF_XM_TrackProcessPlugIn", fireRadioPlayback},
+    {"NIF_XM_StartPlayTrackPlugIn", fireRadioPlayback},
+    {"NIF_XM_StartPlayRadioPlugIn", fireRadioPlayback},
+    {"NIF_XM_PlayOnFailedCallbackPlugIn", fireRadioPlayback},
+    {"NIF_XM_PlayRadioOnFailedCallbackPlugIn", fireRadioPlayback},
 };
 constexpr int kCount = sizeof kNotifications / sizeof *kNotifications;
 
-// Counts the end signals of the lists, the result pages and the traffic notifications by name.
-void countSignals(CTavrelControl *c)
+// The signals the checks count, by name.
+const char *const kCountedSignals[] = {
+    "signal_UpdateLaneInfo", "comPoiEnd", "comPoiEndNoResult", "bigPoiEnd", "bigPoiEndNoResult", "midPoiEnd",
+    "midPoiEndNoResult", "addrNCityEnd", "searchDistEnd", "searchDistEndNoResult", "userMarkEnd", "historyEnd",
+    "searchEnd", "searchPageEnd", "searchRDPageEnd", "searchEndNoResult", "signal_TMC_GetRoadBlockInfo",
+    "signal_TMC_SegmentUpdateDataCB", "signal_News_PlayFinished", "signal_Baidu_PlayItemSuccess",
+    "signal_Baidu_PlayItemFailed", "signal_Baidu_PlayProgressInfoEnd", "signal_StartPlayTrackInfoEnd",
+    "signal_StartPlayRadioInfoEnd", "signal_TrackProcessPlugInEnd", "signal_TrackProcessPlugInEndNoResult",
+    "signal_RadioProcessPlugInEnd", "signal_RadioProcessPlugInEndNoResult", "signal_XM_PlayFailed",
+    "signal_SourceCtrlPause", "signal_SaveHistoryListEnd",
+};
+
+// Counts the signals the checks read, and holds the rows to what the controller registered at
+// start: every registered notification has a row of its own, every row a registration.
+void prepare(CTavrelControl *c)
 {
-#define COUNT(sig) QObject::connect(c, &CTavrelControl::sig, [] { ++s_signals[#sig]; })
-    COUNT(comPoiEnd);
-    COUNT(comPoiEndNoResult);
-    COUNT(bigPoiEnd);
-    COUNT(bigPoiEndNoResult);
-    COUNT(midPoiEnd);
-    COUNT(midPoiEndNoResult);
-    COUNT(addrNCityEnd);
-    COUNT(searchDistEnd);
-    COUNT(searchDistEndNoResult);
-    COUNT(userMarkEnd);
-    COUNT(historyEnd);
-    COUNT(searchEnd);
-    COUNT(searchPageEnd);
-    COUNT(searchRDPageEnd);
-    COUNT(searchEndNoResult);
-    COUNT(signal_TMC_GetRoadBlockInfo);
-    COUNT(signal_TMC_SegmentUpdateDataCB);
-    COUNT(signal_News_PlayFinished);
-    COUNT(signal_StartPlayTrackInfoEnd);
-    COUNT(signal_StartPlayRadioInfoEnd);
-    COUNT(signal_TrackProcessPlugInEnd);
-    COUNT(signal_TrackProcessPlugInEndNoResult);
-    COUNT(signal_RadioProcessPlugInEnd);
-    COUNT(signal_RadioProcessPlugInEndNoResult);
-    COUNT(signal_XM_PlayFailed);
-    COUNT(signal_SourceCtrlPause);
-    COUNT(signal_SaveHistoryListEnd);
-    COUNT(signal_Baidu_PlayItemSuccess);
-    COUNT(signal_Baidu_PlayItemFailed);
-    COUNT(signal_Baidu_PlayProgressInfoEnd);
-#undef COUNT
+    s_signals = new fuzzsupport::SignalCounter(c);
+    for (const char *name : kCountedSignals)
+        FUZZ_CHECK(s_signals->watch(name), "%s is no signal of the controller", name);
     QObject::connect(c, &CTavrelControl::signal_StartPlayTrackInfoEnd,
                      [](const QString &, const QString &, const QString &intro, const QString &duration) {
                          s_radioIntro = intro;
@@ -635,6 +641,17 @@ void countSignals(CTavrelControl *c)
         s_radioMinutes = minutes;
         s_radioSeconds = seconds;
     });
+    std::vector<std::string> registered;
+    for (const nifsim::Registration &r : nifsim::registrations())
+        registered.push_back(r.name);
+    for (const std::string &name : registered) {
+        const auto row = std::find_if(std::begin(kNotifications), std::end(kNotifications),
+                                      [&name](const Notification &n) { return name == n.name; });
+        FUZZ_CHECK(row != std::end(kNotifications), "%s is registered, but has no row of its own", name.c_str());
+    }
+    for (const Notification &n : kNotifications)
+        FUZZ_CHECK(std::find(registered.begin(), registered.end(), n.name) != registered.end(),
+                   "a row for %s, which the controller does not register", n.name);
 }
 
 void paintAndCheck(CTavrelControl *c)
@@ -658,13 +675,13 @@ void paintAndCheck(CTavrelControl *c)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     CTavrelControl *c = fuzzsupport::beginInput();
-    static const bool counting =
-        (QObject::connect(c, &CTavrelControl::signal_UpdateLaneInfo, [] { ++s_laneSignals; }), countSignals(c), true);
-    (void)counting;
+    static const bool ready = (prepare(c), true);
+    (void)ready;
     Input in(data, size);
     s_viewNotified = false;
     for (int n = 0; n < 8 && !in.empty(); ++n) {
-        kNotifications[in.byte() % kCount].fire(in);
+        const Notification &row = kNotifications[in.byte() % kCount];
+        row.fire(in, row.name);
         fuzzsupport::processQueued();
         // What QML reads and shows.
         for (int i = -1; i <= 17; ++i) {
@@ -679,8 +696,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (s_viewNotified)
         paintAndCheck(c);
     // QML_GetLaneShow() reports the held lanes once more.
-    const int before = s_laneSignals;
+    const auto before = s_signals->counts();
     c->QML_GetLaneShow();
-    FUZZ_CHECK(s_laneSignals == before + 1, "QML_GetLaneShow gave %d signals", s_laneSignals - before);
+    FUZZ_CHECK(s_signals->since(before, "signal_UpdateLaneInfo") == 1, "QML_GetLaneShow gave %d signals",
+               s_signals->since(before, "signal_UpdateLaneInfo"));
     return 0;
 }

@@ -24,7 +24,12 @@ FocusScope {
         { name: "places", title: ["Places", "地点"], app: "", file: "screens/Places.qml" },
         { name: "traffic", title: ["Traffic", "路况"], app: "", file: "screens/Traffic.qml" },
         { name: "preview", title: ["Result", "搜索结果"], app: "", file: "screens/Preview.qml", home: false },
-        { name: "district", title: ["District", "区域"], app: "", file: "screens/District.qml", home: false }
+        { name: "district", title: ["District", "区域"], app: "", file: "screens/District.qml", home: false },
+        { name: "news", title: ["News", "新闻"], app: "News", file: "screens/News.qml" },
+        { name: "newsDetail", title: ["News", "新闻"], app: "", file: "screens/NewsDetail.qml", home: false },
+        { name: "music", title: ["Music", "音乐"], app: "Music", file: "screens/Music.qml" },
+        { name: "musicsearch", title: ["Music search", "音乐搜索"], app: "", file: "screens/MusicSearch.qml", home: false },
+        { name: "musicsongs", title: ["Recommended songs", "推荐歌曲"], app: "", file: "screens/MusicSongs.qml", home: false }
     ]
     property string current: "home"
     property var trail: []
@@ -89,6 +94,20 @@ FocusScope {
     function pickDistrict(index) { screen("district").pickDistrict(Number(index)) }
     function saveMark(name) { screen("places").saveMark(name) }
     function goHome() { screen("places").goHome() }
+    // news
+    function chooseNewsChannel(index) { screen("news").chooseChannel(Number(index)) }
+    function moreNews() { screen("news").more() }
+    function openNews(index) { screen("news").open(Number(index)) }
+    function readNews() { screen("newsDetail").read() }
+    function stopNews() { screen("newsDetail").stop() }
+    function searchMusic(keyword) { screen("musicsearch").searchMusic(keyword) }
+    function moreMusic() { screen("musicsearch").more() }
+    function playSearchedSong(index) { screen("musicsearch").play(Number(index)) }
+    function playRecommendedSong(index) { screen("musicsongs").play(Number(index)) }
+    function musicForward() { screen("music").forward() }
+    function musicBack() { screen("music").back() }
+    function musicPauseOrPlay() { screen("music").pauseOrPlay() }
+    function musicNext() { screen("music").next() }
 
     Keys.onPressed: {
         if (event.key === Qt.Key_Escape || event.key === Qt.Key_Backspace || event.key === Qt.Key_Back) {

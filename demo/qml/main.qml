@@ -36,6 +36,20 @@ Window {
     function pickDistrict(index) { headUnitScreen.pickDistrict(index) }
     function saveMark(name) { headUnitScreen.saveMark(name) }
     function goHome() { headUnitScreen.goHome() }
+    // news
+    function chooseNewsChannel(index) { headUnitScreen.chooseNewsChannel(index) }
+    function moreNews() { headUnitScreen.moreNews() }
+    function openNews(index) { headUnitScreen.openNews(index) }
+    function readNews() { headUnitScreen.readNews() }
+    function stopNews() { headUnitScreen.stopNews() }
+    function searchMusic(keyword) { headUnitScreen.searchMusic(keyword) }
+    function moreMusic() { headUnitScreen.moreMusic() }
+    function playSearchedSong(index) { headUnitScreen.playSearchedSong(index) }
+    function playRecommendedSong(index) { headUnitScreen.playRecommendedSong(index) }
+    function musicForward() { headUnitScreen.musicForward() }
+    function musicBack() { headUnitScreen.musicBack() }
+    function musicPauseOrPlay() { headUnitScreen.musicPauseOrPlay() }
+    function musicNext() { headUnitScreen.musicNext() }
     function setSize(size) {
         var wh = String(size).split("x")
         headUnitWindow.width = Number(wh[0])

@@ -166,7 +166,9 @@ int Call::request(int reqID, void *context, NIF_JsonCB callback)
     {
         State &s = state();
         std::lock_guard<std::mutex> lock(s.mutex);
-        s.requests.push_back({reqID, m_fn, context, callback});
+        // A request without a callback can never be answered: only its identifier is kept.
+        if (callback)
+            s.requests.push_back({reqID, m_fn, context, callback});
         s.lastIds[m_fn] = reqID;
     }
     return done();

@@ -71,4 +71,18 @@ void runAnswer(const AnswerRoute &route, const JsonAnswer &answer)
     route.finish(outcome);
 }
 
+namespace {
+
+std::vector<RouteTable> &registeredTables()
+{
+    static std::vector<RouteTable> tables;
+    return tables;
+}
+
+} // namespace
+
+const std::vector<RouteTable> &routeTables() { return registeredTables(); }
+
+RegisteredRoutes::RegisteredRoutes(const RouteTable &table) { registeredTables().push_back(table); }
+
 } // namespace tavrel

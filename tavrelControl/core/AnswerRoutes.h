@@ -19,6 +19,9 @@
 
 #include <QByteArray>
 
+#include <cstddef>
+#include <vector>
+
 #include "core/ParsedRecords.h"
 #include "core/RequestIds.h"
 
@@ -80,6 +83,44 @@ struct AnswerOutcome {
     bool succeeded() const { return kept() && result == RecordKept; }
 };
 
+// ---- what QML gets of an answer ----
+// Declared with each route for the checks that hold every answer to its route (the JSON answer
+// fuzz harness walks routeTables()); the road itself does not read them.
+
+// How many end signals one answer that reaches finish gives (an answer its gate drops gives
+// none).
+enum class EndCount {
+    None,
+    One,          // exactly one
+    AtMostOne,    // one, or none (an answer finish passes over in silence)
+    OneOrMore,    // at least one, and each of the route's end signals at most once
+    EachAtMostOnce,   // any of the route's end signals, each at most once (none for an answer
+                      // finish passes over in silence)
+};
+
+struct AnswerEnds {
+    EndCount count = EndCount::One;
+    // The controller's signals finish may end with, by name, separated by spaces; null while
+    // not declared.
+    const char *names = nullptr;
+};
+
+// What bounds the rows of the model QML reads after the end signal. "The record held" is the
+// record of the route's kind its member holds once the answer has been through the gate, whose
+// entries AnswerOutcome::count gives.
+enum class RowBound {
+    Record,           // the record's own count: no more rows than the entries of the record held
+    RecordOrBefore,   // that, or the rows shown before (an answer that shows nothing new leaves them)
+    Page,             // the rows shown before plus the entries of the record held (a page appended)
+    Fixed,            // a list of a fixed size: no more than `rows`
+};
+
+struct AnswerModel {
+    const char *property = nullptr;   // the controller's model property QML reads; null: none
+    RowBound bound = RowBound::Record;
+    int rows = 0;                     // the size of a RowBound::Fixed list
+};
+
 struct AnswerRoute {
     const char *callback;        // the callback's name
     const char *logLine;         // the route's line (logAnswer), or null
@@ -88,7 +129,13 @@ struct AnswerRoute {
     const RecordKind *kind;      // the record it is parsed as; null: not parsed (the bytes are the answer)
     HeldRecord &(*record)();     // the member that holds that record (null when not parsed)
     void (*finish)(const AnswerOutcome &outcome);
+    AnswerEnds ends = {};        // the end signals of one answer
+    AnswerModel model = {};      // the model QML reads after them
+    const char *name = nullptr;  // the route's own name where rows share a callback; null: the callback's
 };
+
+// The route's name: its own, else its callback's.
+inline const char *routeName(const AnswerRoute &route) { return route.name ? route.name : route.callback; }
 
 // The prologue flags that go with a route's gate and its own flags.
 int arrivalFlags(const AnswerRoute &route);
@@ -98,5 +145,28 @@ void postAnswer(const AnswerRoute &route, void *context, int reqID, const char *
 
 // Controller side: the engine.
 void runAnswer(const AnswerRoute &route, const JsonAnswer &answer);
+
+// ---- every route of every feature ----
+
+// One feature's route table.
+struct RouteTable {
+    const char *feature;
+    const AnswerRoute *rows;
+    int count;
+};
+
+// The route tables of every feature, as registered while the library loaded (in no particular
+// order). Each feature registers its own with one object beside the table:
+//   const tavrel::RegisteredRoutes kWeatherRoutesRegistered("weather", kWeatherRoutes);
+const std::vector<RouteTable> &routeTables();
+
+struct RegisteredRoutes {
+    template <std::size_t N>
+    RegisteredRoutes(const char *feature, const AnswerRoute (&rows)[N])
+        : RegisteredRoutes(RouteTable{feature, rows, static_cast<int>(N)})
+    {
+    }
+    explicit RegisteredRoutes(const RouteTable &table);
+};
 
 } // namespace tavrel

@@ -127,10 +127,13 @@ enum ImageRoute { ListImageRoute, PlayerImageRoute };
 
 const tavrel::AnswerRoute kImageRoutes[] = {
     {"NIF_NET_GetImageDataCB", nullptr, tavrel::Gate::Any, tavrel::FullPrologue, nullptr, nullptr,
-     [](const tavrel::AnswerOutcome &o) { imageAnswered(o, kListImages); }},
+     [](const tavrel::AnswerOutcome &o) { imageAnswered(o, kListImages); },
+     {tavrel::EndCount::One, "signal_ImageSaveFinished"}},
     {"NIF_NET_GetImageDataCBForPlayer", nullptr, tavrel::Gate::Any, tavrel::FullPrologue, nullptr, nullptr,
-     [](const tavrel::AnswerOutcome &o) { imageAnswered(o, kPlayerImages); }},
+     [](const tavrel::AnswerOutcome &o) { imageAnswered(o, kPlayerImages); },
+     {tavrel::EndCount::One, "signal_ImageSaveFinishedForPlayer"}},
 };
+const tavrel::RegisteredRoutes kImageRoutesRegistered("images", kImageRoutes);
 
 } // namespace
 

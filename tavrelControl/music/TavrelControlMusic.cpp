@@ -24,7 +24,9 @@ namespace {
 using tavrel::AnswerOutcome;
 using tavrel::AnswerRoute;
 using tavrel::AnswerState;
+using tavrel::EndCount;
 using tavrel::Gate;
+using tavrel::RowBound;
 using SearchPage = BaiduMusicLib_Tavrel::SearchPage;
 
 BaiduMusicLib_Tavrel *music() { return BaiduMusicLib_Tavrel::instance(); }
@@ -93,7 +95,11 @@ void songListAnswered(const AnswerOutcome &o)
 const char kSearchLog[] =
     "-----[Tavrel]------NIF_Baidu_SearchMusicCB---return reqID is %d, location ID is %d,jsonLength is %d,context %s\n";
 
-// A search answer takes the row of the page number QML last asked for when it arrives.
+// A search answer takes the row of the page number QML last asked for when it arrives; each
+// ends in one of these.
+constexpr tavrel::AnswerEnds kSearchEnds = {EndCount::One,
+                                            "signal_Baidu_SearchMusicEnd signal_Baidu_SearchMusicEndNoResult"};
+
 enum MusicRoute {
     SearchFirstPageRoute,
     SearchNotPagedRoute,
@@ -106,26 +112,34 @@ enum MusicRoute {
 
 const AnswerRoute kMusicRoutes[] = {
     {"NIF_Baidu_SearchMusicCB", kSearchLog, Gate::Any, tavrel::FullPrologue, &BaiduMusicLib_Tavrel::kSongList,
-     BaiduMusicLib_Tavrel::searchMusicRecord, [](const AnswerOutcome &o) { searchAnswered(o, SearchPage::First); }},
+     BaiduMusicLib_Tavrel::searchMusicRecord, [](const AnswerOutcome &o) { searchAnswered(o, SearchPage::First); },
+     kSearchEnds, {"bdmSearchMusicListModel", RowBound::RecordOrBefore}, "NIF_Baidu_SearchMusicCB, first page"},
     {"NIF_Baidu_SearchMusicCB", kSearchLog, Gate::Any, tavrel::FullPrologue, &BaiduMusicLib_Tavrel::kSongList,
-     BaiduMusicLib_Tavrel::searchMusicRecord, [](const AnswerOutcome &o) { searchAnswered(o, SearchPage::NotPaged); }},
+     BaiduMusicLib_Tavrel::searchMusicRecord, [](const AnswerOutcome &o) { searchAnswered(o, SearchPage::NotPaged); },
+     kSearchEnds, {"bdmSearchMusicListModel", RowBound::RecordOrBefore}, "NIF_Baidu_SearchMusicCB, not paged"},
     {"NIF_Baidu_SearchMusicCB", kSearchLog, Gate::Any, tavrel::FullPrologue, &BaiduMusicLib_Tavrel::kSongList,
-     BaiduMusicLib_Tavrel::searchMusicRecord, [](const AnswerOutcome &o) { searchAnswered(o, SearchPage::Later); }},
+     BaiduMusicLib_Tavrel::searchMusicRecord, [](const AnswerOutcome &o) { searchAnswered(o, SearchPage::Later); },
+     kSearchEnds, {"bdmSearchMusicListModel", RowBound::Page}, "NIF_Baidu_SearchMusicCB, later page"},
     {"NIF_Baidu_PlayItemCB",
      "-----[Tavrel]------NIF_Baidu_PlayItemCB---return reqID is %d, location ID is %d,jsonLength is %d,context %s\n",
-     Gate::Any, tavrel::FullPrologue, &BaiduMusicLib_Tavrel::kPlayItem, BaiduMusicLib_Tavrel::playItemRecord, playItemNoticed},
+     Gate::Any, tavrel::FullPrologue, &BaiduMusicLib_Tavrel::kPlayItem, BaiduMusicLib_Tavrel::playItemRecord, playItemNoticed,
+     {EndCount::One, "signal_Baidu_PlayItemSuccess signal_Baidu_PlayItemFailed"}},
     {"NIF_Baidu_ProcessPlugInDataCB",
      "-----[Tavrel]------NIF_Baidu_ProcessPlugInDataCB---return reqID is %d, location ID is %d,jsonLength is "
      "%d,context %s\n",
-     Gate::Any, tavrel::KeepPending, &BaiduMusicLib_Tavrel::kPlayProgress, BaiduMusicLib_Tavrel::playProgressRecord, progressNoticed},
+     Gate::Any, tavrel::KeepPending, &BaiduMusicLib_Tavrel::kPlayProgress, BaiduMusicLib_Tavrel::playProgressRecord, progressNoticed,
+     {EndCount::AtMostOne, "signal_Baidu_PlayProgressInfoEnd"}},
     {"NIF_Baidu_StatusCB",
      "-----[Tavrel]------NIF_Baidu_StatusCB---return reqID is %d, location ID is %d,jsonLength is %d,context %s\n",
-     Gate::Any, tavrel::KeepPending, &BaiduMusicLib_Tavrel::kStatus, BaiduMusicLib_Tavrel::statusRecord, statusAnswered},
+     Gate::Any, tavrel::KeepPending, &BaiduMusicLib_Tavrel::kStatus, BaiduMusicLib_Tavrel::statusRecord, statusAnswered,
+     {EndCount::AtMostOne, "signal_MusicStatusInfoEnd signal_MusicStatusNoResult"}},
     {"NIF_Baidu_RequestSongListCB",
      "-----[Tavrel]------NIF_Baidu_RequestSongListCB---return reqID is %d, location ID is %d,jsonLength is "
      "%d,context %s\n",
-     Gate::Any, tavrel::FullPrologue, &BaiduMusicLib_Tavrel::kSongList, BaiduMusicLib_Tavrel::requestSongListRecord, songListAnswered},
+     Gate::Any, tavrel::FullPrologue, &BaiduMusicLib_Tavrel::kSongList, BaiduMusicLib_Tavrel::requestSongListRecord, songListAnswered,
+     {EndCount::AtMostOne, "signal_Baidu_RequestSongListEnd"}, {"bdmRequestSongListModel", RowBound::RecordOrBefore}},
 };
+const tavrel::RegisteredRoutes kMusicRoutesRegistered("music", kMusicRoutes);
 
 MusicRoute searchRouteOf(SearchPage page)
 {

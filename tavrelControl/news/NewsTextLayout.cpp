@@ -177,8 +177,12 @@ struct NewsTextLayout::Text {
     std::vector<int> nextStrong;
 };
 
+// The font is resolved at the first measurement, not when the layout is made (at the library's
+// start).
 NewsTextLayout::NewsTextLayout()
-    : NewsTextLayout([metrics = std::make_shared<QFontMetricsF>(newsFont())](const QString &text) {
+    : NewsTextLayout([metrics = std::shared_ptr<QFontMetricsF>()](const QString &text) mutable {
+          if (!metrics)
+              metrics = std::make_shared<QFontMetricsF>(newsFont());
           return metrics->horizontalAdvance(text);
       })
 {

@@ -25,7 +25,9 @@ namespace {
 
 using tavrel::AnswerOutcome;
 using tavrel::AnswerRoute;
+using tavrel::EndCount;
 using tavrel::Gate;
+using tavrel::RowBound;
 
 CTavrelControl *ctrl() { return tavrel::controller(); }
 
@@ -60,10 +62,15 @@ enum NewsRoute { ChannelsRoute, NewsPageRoute };
 
 const AnswerRoute kNewsRoutes[] = {
     {"NIF_NEWS_ChannelsDataCB", nullptr, Gate::Current, tavrel::FullPrologue, &NewsLib_Tavrel::kChannels,
-     NewsLib_Tavrel::channelsRecord, channelsAnswered},
+     NewsLib_Tavrel::channelsRecord, channelsAnswered,
+     {EndCount::One, "signal_GetChannelsDataEnd signal_GetChannelsDataNoRes"},
+     {"news_GetchannelListModel", RowBound::Record}},
     {"NIF_NEWS_DetailNewsDataCB", nullptr, Gate::CurrentWithText, tavrel::FullPrologue, &NewsLib_Tavrel::kNewsPage,
-     NewsLib_Tavrel::newsRecord, newsPageAnswered},
+     NewsLib_Tavrel::newsRecord, newsPageAnswered,
+     {EndCount::One, "signal_GetNewsTitleDataEnd signal_GetNewsTitleDataNoRes"},
+     {"news_GetnewsTitleListModel", RowBound::Page}},
 };
+const tavrel::RegisteredRoutes kNewsRoutesRegistered("news", kNewsRoutes);
 
 // ---- reading aloud: commands without an answer ----
 

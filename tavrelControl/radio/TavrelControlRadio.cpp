@@ -37,7 +37,9 @@ QByteArray idArgument(QByteArray id)
 
 using tavrel::AnswerOutcome;
 using tavrel::AnswerRoute;
+using tavrel::EndCount;
 using tavrel::Gate;
+using tavrel::RowBound;
 
 CTavrelControl *ctrl() { return tavrel::controller(); }
 
@@ -123,29 +125,43 @@ enum RadioRoute {
 
 const AnswerRoute kRadioRoutes[] = {
     {"NIF_XM_OnDemandListDataCB", RADIO_LOG("NIF_XM_OnDemandListDataCB"), Gate::Current, tavrel::FullPrologue,
-     &Lib::kOnDemandList, held<Lib::kOnDemandList>, onDemandAnswered},
+     &Lib::kOnDemandList, held<Lib::kOnDemandList>, onDemandAnswered,
+     {EndCount::One, "signal_OnDemandListEnd"},
+     {"xmOnDemandListModel", RowBound::Fixed, 50}},   // the head's text, 50 times (the library's kOnDemandRows)
     {"NIF_XM_CategoriesListDataCB", RADIO_LOG("NIF_XM_CategoriesListDataCB"), Gate::CurrentAndData,
      tavrel::FullPrologue, &Lib::kCategories, held<Lib::kCategories>,
-     listAnswered<Lib::kCategories, &CTavrelControl::signal_CategoriesListEnd>},
+     listAnswered<Lib::kCategories, &CTavrelControl::signal_CategoriesListEnd>,
+     {EndCount::One, "signal_CategoriesListEnd"}, {"xmCategoriesListModel", RowBound::RecordOrBefore}},
     {"NIF_XM_TagListDataCB", RADIO_LOG("NIF_XM_TagListDataCB"), Gate::CurrentAndData, tavrel::FullPrologue,
-     &Lib::kTags, held<Lib::kTags>, tagsAnswered},
+     &Lib::kTags, held<Lib::kTags>, tagsAnswered,
+     {EndCount::One, "signal_TagListEnd"}, {"xmTagListModel", RowBound::RecordOrBefore}},
     {"NIF_XM_AlbumsListDataCB", RADIO_LOG("NIF_XM_AlbumsListDataCB"), Gate::CurrentAndData, tavrel::FullPrologue,
-     &Lib::kAlbums, held<Lib::kAlbums>, listAnswered<Lib::kAlbums, &CTavrelControl::signal_AlbumsListEnd>},
+     &Lib::kAlbums, held<Lib::kAlbums>, listAnswered<Lib::kAlbums, &CTavrelControl::signal_AlbumsListEnd>,
+     {EndCount::One, "signal_AlbumsListEnd"}, {"xmAlbumsListModel", RowBound::Page}},
     {"NIF_XM_AlbumsBrowseDataCB", RADIO_LOG("NIF_XM_AlbumsBrowseDataCB"), Gate::CurrentAndData, tavrel::FullPrologue,
-     &Lib::kAlbumsBrowse, held<Lib::kAlbumsBrowse>, albumsBrowseAnswered},
+     &Lib::kAlbumsBrowse, held<Lib::kAlbumsBrowse>, albumsBrowseAnswered,
+     {EndCount::One, "signal_AlbumsBrowseListEnd"}, {"xmAlbumsBrowseListModel", RowBound::Page}},
     {"NIF_XM_LiveProvinceListDataCB", RADIO_LOG("NIF_XM_LiveProvinceListDataCB"), Gate::CurrentAndData,
      tavrel::FullPrologue, &Lib::kLiveProvince, held<Lib::kLiveProvince>,
-     listAnswered<Lib::kLiveProvince, &CTavrelControl::signal_LiveProvinceListEnd>},
+     listAnswered<Lib::kLiveProvince, &CTavrelControl::signal_LiveProvinceListEnd>,
+     {EndCount::One, "signal_LiveProvinceListEnd"}, {"xmLiveProvinceListModel", RowBound::RecordOrBefore}},
     {"NIF_XM_LiveCityListDataCB", RADIO_LOG("NIF_XM_LiveCityListDataCB"), Gate::CurrentAndData, tavrel::FullPrologue,
-     &Lib::kLiveCity, held<Lib::kLiveCity>, listAnswered<Lib::kLiveCity, &CTavrelControl::signal_LiveCityListEnd>},
+     &Lib::kLiveCity, held<Lib::kLiveCity>, listAnswered<Lib::kLiveCity, &CTavrelControl::signal_LiveCityListEnd>,
+     {EndCount::One, "signal_LiveCityListEnd"}, {"xmLiveCityListModel", RowBound::RecordOrBefore}},
     {"NIF_XM_LiveRadioOfCityListDataCB", RADIO_LOG("NIF_XM_LiveRadioOfCityListDataCB"), Gate::CurrentAndData,
      tavrel::FullPrologue, &Lib::kLiveRadioOfCity, held<Lib::kLiveRadioOfCity>,
-     listAnswered<Lib::kLiveRadioOfCity, &CTavrelControl::signal_LiveRadioOfCityListEnd>},
+     listAnswered<Lib::kLiveRadioOfCity, &CTavrelControl::signal_LiveRadioOfCityListEnd>,
+     {EndCount::One, "signal_LiveRadioOfCityListEnd"}, {"xmLiveRadioOfCityListModel", RowBound::RecordOrBefore}},
     {"NIF_XM_RankListDataCB", RADIO_LOG("NIF_XM_RankListDataCB"), Gate::CurrentAndData, tavrel::FullPrologue,
-     &Lib::kRankList, held<Lib::kRankList>, rankListAnswered},
+     &Lib::kRankList, held<Lib::kRankList>, rankListAnswered,
+     {EndCount::One, "signal_RankListEnd"}, {"xmRankListModel", RowBound::RecordOrBefore}},
     {"NIF_XM_RankAlbumListDataCB", RADIO_LOG("NIF_XM_RankAlbumListDataCB"), Gate::Current, tavrel::FullPrologue,
-     &Lib::kRankAlbums, held<Lib::kRankAlbums>, rankAlbumsAnswered},
+     &Lib::kRankAlbums, held<Lib::kRankAlbums>, rankAlbumsAnswered,
+     {EndCount::OneOrMore, "signal_RankAlbumListEnd signal_RankAlbumListEndNoResult"},
+     {"xmRankAlbumListModel", RowBound::Page}},
 };
+
+const tavrel::RegisteredRoutes kRadioRoutesRegistered("radio", kRadioRoutes);
 
 #undef RADIO_LOG
 

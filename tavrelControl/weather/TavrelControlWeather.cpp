@@ -22,7 +22,9 @@ namespace {
 using tavrel::AnswerOutcome;
 using tavrel::AnswerRoute;
 using tavrel::AnswerState;
+using tavrel::EndCount;
 using tavrel::Gate;
+using tavrel::RowBound;
 
 WeatherLib_Tavrel *weather() { return WeatherLib_Tavrel::instance(); }
 CTavrelControl *ctrl() { return tavrel::controller(); }
@@ -100,22 +102,27 @@ const AnswerRoute kWeatherRoutes[] = {
      "-------[Tavrel]----DetailInformationCB---return reqID is %d, location ID is %d, jsonLength is %d,context: "
      "%s.\n",
      Gate::CurrentWithText, tavrel::FullPrologue, &WeatherLib_Tavrel::kWeatherDetail,
-     WeatherLib_Tavrel::weatherRecord, detailAnswered},
+     WeatherLib_Tavrel::weatherRecord, detailAnswered, {EndCount::One, "signal_GetWeatherInfoResult"}},
     {"NIF_WEATHER_GetCurrentCityCB",
      "-------[Tavrel]----GetCurrentCityCB---return reqID is %d, location ID is %d, jsonLength is %d,context: %s.\n",
      Gate::Current, tavrel::FullPrologue, &WeatherLib_Tavrel::kCurrentCity,
-     WeatherLib_Tavrel::currentCityRecord, currentCityAnswered},
+     WeatherLib_Tavrel::currentCityRecord, currentCityAnswered,
+     {EndCount::One, "signal_GetCurrentCityName signal_GetCurrentCitysData"}},
     {"NIF_WEATHER_SearchHotCitysCB",
      "-------[Tavrel]----NIF_WEATHER_SearchHotCitysCB---return reqID is %d, location ID is %d, jsonLength is "
      "%d,context: %s.\n",
      Gate::Current, tavrel::FullPrologue, &WeatherLib_Tavrel::kHotCitys, WeatherLib_Tavrel::hotCitysRecord,
-     hotCitysAnswered},
+     hotCitysAnswered, {EndCount::One, "signal_GetHotCitysDataEnd signal_GetHotCitysDataNoRes"},
+     {"news_GetHotCitysListModel", RowBound::Record}},
     {"NIF_WEATHER_SearchCitysCB",
      "-------[Tavrel]----NIF_WEATHER_SearchCitysCB---return reqID is %d, location ID is %d, jsonLength is "
      "%d,context: %s.\n",
      Gate::Current, tavrel::FullPrologue, &WeatherLib_Tavrel::kSearchCitys,
-     WeatherLib_Tavrel::citysRecord, searchCitysAnswered},
+     WeatherLib_Tavrel::citysRecord, searchCitysAnswered,
+     {EndCount::One, "signal_GetCurrentCitysData signal_GetCitysDataEnd signal_GetCitysDataNoRes"},
+     {"news_GetCitysListModel", RowBound::Record}},
 };
+const tavrel::RegisteredRoutes kWeatherRoutesRegistered("weather", kWeatherRoutes);
 
 } // namespace
 

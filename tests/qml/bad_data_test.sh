@@ -43,6 +43,9 @@ expect '[phone] timeline.jsonl:8: event "jsonNotify" lacks "file" or "text", ski
 expect '[phone] timeline.jsonl:9: no JSON notification is registered as "NIF_XM_NoSuchPlugIn", skipped'
 expect "[phone] $folder/radio/missing.json: cannot be read (No such file or directory)"
 expect '[host] timeline: the head unit'"'"'s QML has no function noSuchFunction()'
+# News steps: a reader's action it does not know, a page nobody asked for.
+expect '[phone] timeline.jsonl:15: "action" is none of play, pause, resume, stop, finish, skipped'
+expect '[phone] timeline.jsonl:16: no request for page 1 of "news_local" awaits an answer'
 # Requests whose answer could not be read stay unanswered, as with a silent phone.
 grep -qx '\[phone\] NIF_WEATHER_RequestSearchCitys("州") [0-9]*: no answer in the data, left unanswered' "$log" ||
     fail "the search with a broken answer was not left unanswered"
@@ -50,7 +53,7 @@ grep -qx '\[phone\] NIF_WEATHER_RequestWeather("CN101070101") [0-9]*: no answer 
     fail "the weather request with a missing answer was not left unanswered"
 # The good rows still played: the connection, the hot cities' answer, the last screenshot.
 grep -q -- '-NIF_WEATHER_SearchHotCitysCB---' "$log" || fail "the hot cities were not answered"
-[ "$(grep -c '^\[phone\]' "$log")" -eq 22 ] || fail "other [phone] lines than the expected ones"
+[ "$(grep -c '^\[phone\]' "$log")" -eq 24 ] || fail "other [phone] lines than the expected ones"
 # Every [phone] line but the folder, the end of the timeline and the requests left unanswered is
 # a problem the summary counts.
 problems=$(grep '^\[phone\]' "$log" | grep -vc '^\[phone\] data folder [^ ]*$\|^\[phone\] timeline played$\|: no answer in the data, left unanswered$')

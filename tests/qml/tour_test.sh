@@ -41,6 +41,18 @@ expected=(
   "search-preview.png|Result 1, shown on the phone's map|Name|Harbour Tower|Address|1 Harbour Stre|et, Hunnan Dis|Phone|024-8800-1000|024-8800-2000|Next"
   "search-preview-next.png|Result 2, shown on the phone's map|Harbour Tower|Car Park|024-8800-1001"
   "district.png|Search district: Heping - Shenyang - Liaoning|Beijing|Shanghai|2 districts found|Heping - Tianjin - Tianjin"
+  "news.png|Channels|Local|Sports|Technology|4 items|Harbour Park opens its new pier|City Daily|Today 09:30|1 picture|Maple Bridge closed for repairs on Sunday|Traffic Desk"
+  "news-more.png|6 items|Riverside Gym adds a pool|No more news in this channel"
+  "news-detail.png|Harbour Park opens its new pier|City Daily|The new pier at Harbour Park opened on Mo|Read aloud|Not reading|Read"
+  "news-reading.png|Harbour Park opens its new pier|The phone is reading"
+  "news-finished.png|Finished reading"
+  "news-detail-cjk.png|09:30|Read aloud|Not reading"
+  "music-search.png|Music search|Keyword|harbour|Recent|Harbour Signal|Sun Yue|47 songs, all listed"
+  "music-player.png|Music|Harbour Lights|Lin Mei|Playing|04:05"
+  "music-player-forward.png|Harbour Lights|00:1|/ 04:05"
+  "music-songs.png|Recommended songs|Morning Jingle|Station Choir|Maple Rain|Quiet Quay|6 recommended songs"
+  "music-player-jingle.png|Morning Jingle|Station Choir|/ 00:02"
+  "music-player-next.png|Maple Rain|Ada Stone|04:05"
   "home-800x480.png|Phone link|Phone not connected|Route|Cities"
 )
 # The Chinese tour: a few key texts of each screenshot, its screen's title first.
@@ -57,6 +69,12 @@ expected_zh=(
   "weather-cities.png|城市|热门城市"
   "search.png|搜索|关键字"
   "district.png|区域|搜索区域"
+  "news.png|新闻|频道"
+  "news-more.png|新闻|此频道没有更多新闻"
+  "news-finished.png|新闻|朗读"
+  "music-search.png|音乐搜索|首歌曲|已全部列出"
+  "music-player.png|音乐|正在播放"
+  "music-songs.png|首推荐|Morning Jingle"
 )
 # ---- the general checks, for every screenshot ----
 # Texts a head unit never shows: file and resource names, paths, script values, bare codes

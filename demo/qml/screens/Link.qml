@@ -59,6 +59,11 @@ Item {
         }
         function onSignal_Ver_DownloadComplete() { link.upgradeState = 7 }
         function onSignal_ImageSaveFinished(iRslt, strFileName) {
+            // Other screens' downloads (the music covers) are signalled here too: only this
+            // picture's file, or a failure while it is awaited, is the answer.
+            var name = strFileName.substring(strFileName.lastIndexOf("/") + 1)
+            if (iRslt === 0 ? name !== "link-phone" : !fetching.waiting)
+                return
             fetching.answered()
             link.pictureFailed = iRslt !== 0
             if (iRslt === 0)

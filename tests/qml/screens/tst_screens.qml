@@ -59,18 +59,25 @@ Item {
         }
 
         function test_tilesAndBackControl() {
-            // The tiles of the applications the library sent: Navi opens guidance, News is not built.
-            var navi = null, news = null, cities = null
+            // The tiles of the applications the library sent: Navi opens guidance, News the news,
+            // an application without a screen nothing.
+            var navi = null, news = null, cities = null, notBuilt = null
             var tiles = findTiles(unit)
             for (var i = 0; i < tiles.length; ++i) {
                 if (tiles[i].title === "Navi") navi = tiles[i]
                 if (tiles[i].title === "News") news = tiles[i]
                 if (tiles[i].title === "Cities") cities = tiles[i]
+                if (!tiles[i].available && !notBuilt) notBuilt = tiles[i]
             }
             verify(navi && news && cities)
-            compare(news.available, false)
+            if (notBuilt) {
+                mouseClick(notBuilt)
+                compare(unit.current, "home")
+            }
+            compare(news.available, true)
             mouseClick(news)
-            compare(unit.current, "home")
+            compare(unit.current, "news")
+            unit.home()
             mouseClick(navi)
             compare(unit.current, "guidance")
             mouseClick(findChild(unit, "backButton"))
@@ -93,7 +100,8 @@ Item {
         // display, and is never wrapped in the middle of a word.
         function test_everyTextIsLargeEnough_data() {
             return ["home", "guidance", "route", "map", "weather", "cities", "link", "search", "places",
-                    "traffic", "preview", "district"].map(function (n) { return { tag: n, screen: n } })
+                    "traffic", "preview", "district",
+                    "music", "musicsearch", "musicsongs"].map(function (n) { return { tag: n, screen: n } })
         }
         function test_everyTextIsLargeEnough(row) {
             unit.width = 800
@@ -228,7 +236,8 @@ Item {
 
         function test_everyScreenFitsTheDisplay_data() {
             var rows = []
-            var names = ["home", "guidance", "route", "map", "weather", "cities", "link", "search", "preview", "district"]
+            var names = ["home", "guidance", "route", "map", "weather", "cities", "link", "search", "preview", "district",
+                         "news", "newsDetail"]
             for (var i = 0; i < names.length; ++i) {
                 rows.push({ tag: names[i] + " 1280x720", screen: names[i], w: 1280, h: 720 })
                 rows.push({ tag: names[i] + " 800x480", screen: names[i], w: 800, h: 480 })
