@@ -3,21 +3,22 @@
 // request of the same kind, so that it arrives stale and the newer one is answered as well),
 // then what QML does with the result (building and reading the models, reading the details,
 // saving and deleting cities, downloading a list's covers, picking a news item and reading its
-// body, playing a song of a music list, downloading the cover of the radio's item playing). The
-// phone's answers that come unasked (the music player's notices, the radio player's
-// notifications) are steps of their own.
+// body, playing a song of a music list, downloading the cover of the radio item playing). The
+// phone's answers that come unasked (the music player's notices, the radio player's start
+// reports, progress and failures) are steps of their own; a radio start report follows a play
+// or pause command of the phone's source, which chooses its route as it arrives.
 //
 // Each answer is held to its route (core/AnswerRoutes.h). The harness walks the route tables of
 // every feature (tavrel::routeTables()) and fails at start, by name, on a route it has no
 // request for or whose declarations it cannot check, and on a request for no route.
 //
 // What must hold besides the sanitizers: an answer ends only in its route's end signals, as many
-// as the route declares (none when its gate drops the answer); the model QML reads then has no
-// more rows than the route's bound allows; a record held never counts more entries than the
-// text it was parsed from holds items (of any type: an item that is no object is an empty
-// entry); the saved city file always mirrors the saved list line by line and reads back into the
-// same list, and no code in it holds a comma; the music list played becomes a copy of the list
-// chosen.
+// as the route declares (none when its gate drops the answer), an empty one as the route
+// declares for it where it does; the model QML reads then has no more rows than the route's
+// bound allows; a record held never counts more entries than the text it was parsed from holds
+// items (of any type: an item that is no object is an empty entry); the saved city file always
+// mirrors the saved list line by line and reads back into the same list, and no code in it
+// holds a comma; the music list played becomes a copy of the list chosen.
 #include <QMetaObject>
 #include <QObject>
 
@@ -28,7 +29,6 @@
 
 #include "controller/TavrelControl.h"
 #include "core/AnswerRoutes.h"
-#include "core/LinkSessionState.h"
 #include "FuzzSupport.h"
 #include "NifSim.h"
 
@@ -54,9 +54,7 @@ struct AnswerKind {
     bool mayRefuse = false;
     void (*build)(CTavrelControl *) = nullptr;    // what QML calls to build the model before reading it
     void (*covers)(CTavrelControl *) = nullptr;   // what QML calls to download its covers
-    // What the phone has set before the answer comes, where its callback decides by the state of
-    // the answer's arrival (the source pause a radio start report finds); null: nothing.
-    void (*arrival)() = nullptr;
+    void (*phoneFirst)() = nullptr;   // what the phone does before it answers
 };
 
 // Plays row `i` of the search results (i even) or of the recommended songs (i odd), or of the
@@ -76,15 +74,18 @@ void playFromList(CTavrelControl *c, int i)
     c->QML_NIF_NET_CancelRequest();
 }
 
-// The radio: the covers of the track and station playing, and the phone's source as a start
-// report arrives (played, or paused).
-void playingCovers(CTavrelControl *c)
+// The phone commands its playback source to play or to pause (the service calls with 1 when the
+// command is meant); the controller has reported it before the answer comes.
+void sourceCommand(const char *registration)
 {
-    c->QML_NIF_XM_RequestPlayTrackIcon();
-    c->QML_NIF_XM_RequestPlayRadioIcon();
+    FUZZ_CHECK(nifsim::fire<void (*)(int)>(registration, 1), "%s is not registered", registration);
+    fuzzsupport::processQueued();
 }
-void sourcePlays() { iSourceCtrlType = 1; }
-void sourcePaused() { iSourceCtrlType = 2; }
+void sourcePlays() { sourceCommand("NIF_Link_PlugInSourceCtrlPlayNotify"); }
+void sourcePauses() { sourceCommand("NIF_Link_PlugInSourceCtrlPauseNotify"); }
+
+void trackCover(CTavrelControl *c) { c->QML_NIF_XM_RequestPlayTrackIcon(); }
+void stationCover(CTavrelControl *c) { c->QML_NIF_XM_RequestPlayRadioIcon(); }
 
 const AnswerKind kKinds[] = {
     // ---- weather ----
@@ -165,27 +166,29 @@ const AnswerKind kKinds[] = {
     {"NIF_NET_GetImageDataCBForPlayer", "NIF_NEWS_GetImage",
      [](CTavrelControl *c, const QString &t) { c->QML_NIF_NET_GetImageForPlayer(t, t.toUtf8().size()); }, nullptr,
      true},
-    // ---- radio playback: a start report takes the route of the phone's source as it arrives ----
-    {"NIF_XM_StartPlayTrackPlugInDataCB", "NIF_XM_StartPlayTrackPlugIn", nullptr, nullptr, false, nullptr,
-     playingCovers, sourcePlays},
-    {"NIF_XM_StartPlayTrackPlugInDataCB, source paused", "NIF_XM_StartPlayTrackPlugIn", nullptr, nullptr, false,
-     nullptr, playingCovers, sourcePaused},
-    {"NIF_XM_StartPlayRadioPlugInDataCB", "NIF_XM_StartPlayRadioPlugIn", nullptr, nullptr, false, nullptr,
-     playingCovers, sourcePlays},
-    {"NIF_XM_StartPlayRadioPlugInDataCB, source paused", "NIF_XM_StartPlayRadioPlugIn", nullptr, nullptr, false,
-     nullptr, playingCovers, sourcePaused},
+    // ---- radio playback: the item playing as asked, and its cover; the players' states ----
     {"NIF_XM_CurrentTrackDataCB", "NIF_XM_CurrentTrack",
      [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_RequestCurrentTrack(); }, nullptr, false, nullptr,
-     playingCovers},
+     trackCover},
     {"NIF_XM_CurrentRadioDataCB", "NIF_XM_CurrentRadio",
      [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_RequestCurrentRadio(); }, nullptr, false, nullptr,
-     playingCovers},
-    {"NIF_XM_TrackProcessPlugInDataCB", "NIF_XM_TrackProcessPlugIn", nullptr, nullptr},
-    {"NIF_XM_RadioProcessPlugInDataCB", "NIF_XM_RadioProcessPlugIn", nullptr, nullptr},
+     stationCover},
     {"NIF_XM_GetTrackStatusDataCB", "NIF_XM_TrackPlayerState",
      [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_GetTrackPlayStatus(); }, nullptr},
     {"NIF_XM_GetRadioStatusDataCB", "NIF_XM_RadioPlayerState",
      [](CTavrelControl *c, const QString &) { c->QML_NIF_XM_GetRadioPlayStatus(); }, nullptr},
+    // ---- radio playback, unasked: a start report after the source's play or pause command, the
+    // cover of what started; progress; failures ----
+    {"NIF_XM_StartPlayTrackPlugInDataCB, source not paused", "NIF_XM_StartPlayTrackPlugIn", nullptr, nullptr, false,
+     nullptr, trackCover, sourcePlays},
+    {"NIF_XM_StartPlayTrackPlugInDataCB, source paused", "NIF_XM_StartPlayTrackPlugIn", nullptr, nullptr, false,
+     nullptr, trackCover, sourcePauses},
+    {"NIF_XM_StartPlayRadioPlugInDataCB, source not paused", "NIF_XM_StartPlayRadioPlugIn", nullptr, nullptr, false,
+     nullptr, stationCover, sourcePlays},
+    {"NIF_XM_StartPlayRadioPlugInDataCB, source paused", "NIF_XM_StartPlayRadioPlugIn", nullptr, nullptr, false,
+     nullptr, stationCover, sourcePauses},
+    {"NIF_XM_TrackProcessPlugInDataCB", "NIF_XM_TrackProcessPlugIn", nullptr, nullptr},
+    {"NIF_XM_RadioProcessPlugInDataCB", "NIF_XM_RadioProcessPlugIn", nullptr, nullptr},
     {"NIF_XM_PlayOnFailedPlugInDataCB", "NIF_XM_PlayOnFailedCallbackPlugIn", nullptr, nullptr},
     {"NIF_XM_PlayRadioOnFailedPlugInDataCB", "NIF_XM_PlayRadioOnFailedCallbackPlugIn", nullptr, nullptr},
 };
@@ -236,6 +239,10 @@ void takeRoutes(CTavrelControl *c)
                 if (std::find(s_allEnds.begin(), s_allEnds.end(), end) == s_allEnds.end())
                     s_allEnds.push_back(end);
             }
+            if (const char *empty = row.ends.empty; empty && *empty)
+                FUZZ_CHECK(std::find(route.ends.begin(), route.ends.end(), empty) != route.ends.end(),
+                           "route %s (%s): an empty answer ends in %s, which is none of its end signals", name,
+                           table.feature, empty);
             if (const char *model = row.model.property) {
                 FUZZ_CHECK(c->metaObject()->indexOfProperty(model) >= 0,
                            "route %s (%s): %s is no property of the controller", name, table.feature, model);
@@ -324,9 +331,13 @@ void answerAndCheck(const AnswerKind &kind, const Route &route, int reqID, bool 
         case EndCount::One: expected = own == 1; break;
         case EndCount::AtMostOne: expected = own <= 1; break;
         case EndCount::OneOrMore: expected = own >= 1 && most == 1; break;
-        case EndCount::EachAtMostOnce: expected = most <= 1; break;
+        case EndCount::NoneOrMore: expected = most <= 1; break;
         }
         FUZZ_CHECK(expected, "an answer of %s ended in %s", name, s_signals->namesSince(signalsBefore).c_str());
+        if (const char *end = row.ends.empty; empty && end)
+            FUZZ_CHECK(*end ? own == 1 && s_signals->since(signalsBefore, end) == 1 : own == 0,
+                       "an empty answer of %s ended in \"%s\", where its route says %s", name,
+                       s_signals->namesSince(signalsBefore).c_str(), *end ? end : "nothing");
     }
 
     if (!held)
@@ -400,9 +411,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const std::string answer = in.bytes(length);
         // A text of no bytes is as empty as none.
         const bool empty = (flags & 1) || answer.empty();
-        if (kind.arrival)
-            kind.arrival();
 
+        if (kind.phoneFirst)
+            kind.phoneFirst();
         // The rows shown before, for the bounds that count them.
         const bool countBefore =
             model.property && (model.bound == RowBound::RecordOrBefore || model.bound == RowBound::Page);

@@ -1,10 +1,9 @@
 // Every phone-link notification the controller registers: the input is a sequence of
 // notifications, each a kind and the bytes of its record (lanes, destinations, route length
 // and time, junction view with its picture, result pages, category, city, district, mark and
-// history lists), its text (names, version numbers, road-block roads, the music notices' and the
-// radio player's JSON)
-// or its number, fired through the stand-in phone as the service fires them; after each, QML
-// reads what it shows.
+// history lists), its text (names, version numbers, road-block roads, the music and radio
+// players' JSON) or its number, fired through the stand-in phone as the service fires them;
+// after each, QML reads what it shows.
 // Each notification has a row of its own, by the name of its registration: the harness fails at
 // start, by name, on a notification the controller registers without a row, and on a row for
 // one it does not register.
@@ -31,7 +30,6 @@
 #include <vector>
 
 #include "controller/TavrelControl.h"
-#include "core/LinkSessionState.h"
 #include "display/TavrelImage.h"
 #include "FuzzSupport.h"
 #include "NIF.h"
@@ -408,98 +406,6 @@ void fireReadingFinished(Input &in, const char *name)
     FUZZ_CHECK(s_signals->since(before, "signal_News_PlayFinished") == 1, "no signal for the end of reading aloud");
 }
 
-// ---- the radio player's notifications: JSON texts ----
-
-// What the radio's signals carried last.
-QString s_radioDuration, s_radioIntro, s_radioPosition, s_radioMinutes, s_radioSeconds;
-
-// A time text of the player: two parts, each an int printed with "%02d" (at least two
-// characters, a sign only before digits), the seconds between -59 and 59.
-bool isPlayTime(const QString &minutes, const QString &seconds)
-{
-    const auto part = [](const QString &t, long long bound) {
-        bool number = false;
-        const long long v = t.toLongLong(&number);
-        return number && t.size() >= 2 && !t.contains(QLatin1Char('+')) && !t.contains(QLatin1Char(' ')) &&
-               (bound == 0 || (v > -bound && v < bound));
-    };
-    return part(minutes, 0) && part(seconds, 60);
-}
-bool isPlayTime(const QString &text)
-{
-    const int colon = text.indexOf(QLatin1Char(':'));
-    return colon > 0 && isPlayTime(text.left(colon), text.mid(colon + 1));
-}
-
-// Each of the six, with a text of the input's bytes or none. A start that reads shows once, is
-// paused again exactly when the phone's source was paused as it arrived, and saves the history;
-// progress that reads shows once; an empty start of a track or progress says "no result"; a
-// failure says so whatever its text; anything else ends in nothing.
-void fireRadioPlayback(Input &in, const char *name)
-{
-    static const char *const kNames[] = {"NIF_XM_StartPlayTrackPlugIn", "NIF_XM_StartPlayRadioPlugIn",
-                                         "NIF_XM_TrackProcessPlugIn",   "NIF_XM_RadioProcessPlugIn",
-                                         "NIF_XM_PlayOnFailedCallbackPlugIn",
-                                         "NIF_XM_PlayRadioOnFailedCallbackPlugIn"};
-    const int which = int(std::find_if(std::begin(kNames), std::end(kNames),
-                                       [name](const char *n) { return std::strcmp(n, name) == 0; }) -
-                          std::begin(kNames));
-    const bool empty = in.byte() % 8 == 0;
-    const size_t length = in.byte() | size_t(in.byte()) << 8;
-    const std::string json = in.bytes(length);
-    const bool paused = iSourceCtrlType == 2;
-    const auto before = s_signals->counts();
-    nifsim::notifyJson(name, int(in.u32()), empty ? nullptr : json.data(), empty ? 0 : json.size());
-    fuzzsupport::processQueued();
-    const int emitted = s_signals->since(before);
-    const std::string heard = s_signals->namesSince(before);
-    const bool noText = empty || json.empty();
-    CTavrelControl *c = fuzzsupport::control();
-    switch (which) {
-    case 0:
-    case 1: {
-        const char *shown = which == 0 ? "signal_StartPlayTrackInfoEnd" : "signal_StartPlayRadioInfoEnd";
-        if (noText) {
-            FUZZ_CHECK(which == 0 ? emitted == 1 && s_signals->since(before, "signal_TrackProcessPlugInEndNoResult") == 1
-                                  : emitted == 0,
-                       "an empty start gave %s", heard.c_str());
-        } else if (emitted > 0) {
-            FUZZ_CHECK(s_signals->since(before, shown) == 1 && s_signals->since(before, "signal_SaveHistoryListEnd") == 1 &&
-                           s_signals->since(before, "signal_SourceCtrlPause") == (paused ? 1 : 0) &&
-                           emitted == (paused ? 3 : 2),
-                       "a start (source %s) gave %s", paused ? "paused" : "not paused", heard.c_str());
-            if (which == 0) {
-                FUZZ_CHECK(isPlayTime(s_radioDuration), "duration text \"%s\"", qPrintable(s_radioDuration));
-                const bool halved = !s_radioIntro.isEmpty() && s_radioIntro.at(s_radioIntro.size() - 1).isHighSurrogate();
-                FUZZ_CHECK(s_radioIntro.size() <= 100 && !halved,
-                           "an introduction of %d units", int(s_radioIntro.size()));
-            }
-        }
-        break;
-    }
-    case 2:
-    case 3: {
-        const char *shown = which == 2 ? "signal_TrackProcessPlugInEnd" : "signal_RadioProcessPlugInEnd";
-        const char *none = which == 2 ? "signal_TrackProcessPlugInEndNoResult" : "signal_RadioProcessPlugInEndNoResult";
-        FUZZ_CHECK(emitted <= 1 && s_signals->since(before, noText ? none : shown) == emitted && (!noText || emitted == 1),
-                   "progress gave %s", heard.c_str());
-        if (!noText && emitted == 1) {
-            if (which == 2)
-                FUZZ_CHECK(isPlayTime(s_radioPosition) && c->QML_GetTrackPlayTime() == s_radioPosition,
-                           "position text \"%s\"", qPrintable(s_radioPosition));
-            else
-                FUZZ_CHECK(isPlayTime(s_radioMinutes, s_radioSeconds), "live time \"%s\" \"%s\"",
-                           qPrintable(s_radioMinutes), qPrintable(s_radioSeconds));
-        }
-        FUZZ_CHECK(c->QML_GetRadioPlayTime().isEmpty(), "the live position was kept as a text");
-        break;
-    }
-    default:
-        FUZZ_CHECK(emitted == 1 && s_signals->since(before, "signal_XM_PlayFailed") == 1, "a failure gave %s", heard.c_str());
-        break;
-    }
-}
-
 // The music notices: JSON texts of exactly their length (no terminator), or none. A song that
 // plays or failed ends in exactly one play signal, a position in at most one progress signal;
 // the play time QML then reads is minutes and seconds. Fast forward and back then send at most
@@ -542,6 +448,86 @@ void fireMusicNotice(Input &in, const char *name)
             continue;
         const long long target = std::atoll(seeks[0].c_str() + std::strlen("NIF_Baidu_Seek("));
         FUZZ_CHECK(forward || target >= 0, "fast back seeks to %lld", target);
+    }
+}
+
+// ---- the radio player's notifications: JSON texts ----
+
+// What the radio's signals carried last.
+QString s_radioDuration, s_radioIntro, s_radioPosition, s_radioMinutes, s_radioSeconds;
+
+// A time text of the player: two parts, each an int printed with "%02d" (at least two
+// characters, a sign only before digits), the seconds between -59 and 59.
+bool isPlayTime(const QString &minutes, const QString &seconds)
+{
+    const auto part = [](const QString &t, long long bound) {
+        bool number = false;
+        const long long v = t.toLongLong(&number);
+        return number && t.size() >= 2 && !t.contains(QLatin1Char('+')) && !t.contains(QLatin1Char(' ')) &&
+               (bound == 0 || (v > -bound && v < bound));
+    };
+    return part(minutes, 0) && part(seconds, 60);
+}
+bool isPlayTime(const QString &text)
+{
+    const int colon = text.indexOf(QLatin1Char(':'));
+    return colon > 0 && isPlayTime(text.left(colon), text.mid(colon + 1));
+}
+
+// A start report, progress or failure of the radio player, with a text of the input's bytes or
+// none. A start that reads shows once, is paused again exactly when the phone's source was
+// paused as it arrived, and saves the history; progress that reads shows once; an empty start
+// of a track or progress says "no result"; a failure says so whatever its text; anything else
+// ends in nothing.
+void fireRadioPlayback(Input &in, const char *name)
+{
+    const bool empty = in.byte() % 8 == 0;
+    const size_t length = in.byte() | size_t(in.byte()) << 8;
+    const std::string json = in.bytes(length);
+    CTavrelControl *c = fuzzsupport::control();
+    const bool paused = c->QML_GetSourceCtrlType() == 2;
+    const auto before = s_signals->counts();
+    nifsim::notifyJson(name, int(in.u32()), empty ? nullptr : json.data(), empty ? 0 : json.size());
+    fuzzsupport::processQueued();
+    const int emitted = s_signals->since(before);
+    const std::string heard = s_signals->namesSince(before);
+    const bool noText = empty || json.empty();
+    const auto since = [&before](const char *signal) { return s_signals->since(before, signal); };
+    const auto is = [name](const char *registration) { return std::strcmp(name, registration) == 0; };
+    const bool trackStart = is("NIF_XM_StartPlayTrackPlugIn"), trackProgress = is("NIF_XM_TrackProcessPlugIn");
+    if (trackStart || is("NIF_XM_StartPlayRadioPlugIn")) {
+        const char *shown = trackStart ? "signal_StartPlayTrackInfoEnd" : "signal_StartPlayRadioInfoEnd";
+        if (noText) {
+            FUZZ_CHECK(trackStart ? emitted == 1 && since("signal_TrackProcessPlugInEndNoResult") == 1 : emitted == 0,
+                       "an empty start gave %s", heard.c_str());
+        } else if (emitted > 0) {
+            FUZZ_CHECK(since(shown) == 1 && since("signal_SaveHistoryListEnd") == 1 &&
+                           since("signal_SourceCtrlPause") == (paused ? 1 : 0) && emitted == (paused ? 3 : 2),
+                       "a start (source %s) gave %s", paused ? "paused" : "not paused", heard.c_str());
+            if (trackStart) {
+                FUZZ_CHECK(isPlayTime(s_radioDuration), "duration text \"%s\"", qPrintable(s_radioDuration));
+                const bool halved = !s_radioIntro.isEmpty() && QChar(s_radioIntro.back()).isHighSurrogate();
+                FUZZ_CHECK(s_radioIntro.size() <= 100 && !halved, "an introduction of %d units",
+                           int(s_radioIntro.size()));
+            }
+        }
+    } else if (trackProgress || is("NIF_XM_RadioProcessPlugIn")) {
+        const char *shown = trackProgress ? "signal_TrackProcessPlugInEnd" : "signal_RadioProcessPlugInEnd";
+        const char *none =
+            trackProgress ? "signal_TrackProcessPlugInEndNoResult" : "signal_RadioProcessPlugInEndNoResult";
+        FUZZ_CHECK(emitted <= 1 && since(noText ? none : shown) == emitted && (!noText || emitted == 1),
+                   "progress gave %s", heard.c_str());
+        if (!noText && emitted == 1) {
+            if (trackProgress)
+                FUZZ_CHECK(isPlayTime(s_radioPosition) && c->QML_GetTrackPlayTime() == s_radioPosition,
+                           "position text \"%s\"", qPrintable(s_radioPosition));
+            else
+                FUZZ_CHECK(isPlayTime(s_radioMinutes, s_radioSeconds), "live time \"%s\" \"%s\"",
+                           qPrintable(s_radioMinutes), qPrintable(s_radioSeconds));
+        }
+        FUZZ_CHECK(c->QML_GetRadioPlayTime().isEmpty(), "the live position was kept as a text");
+    } else {
+        FUZZ_CHECK(emitted == 1 && since("signal_XM_PlayFailed") == 1, "a failure gave %s", heard.c_str());
     }
 }
 
@@ -601,7 +587,7 @@ const Notification kNotifications[] = {
     {"NIF_Baidu_PositionPlugIn", fireMusicNotice},
     {"NIF_Baidu_OnPlaySuccessPlugIn", fireMusicNotice},
     {"NIF_Baidu_OnPlayFailPlugIn", fireMusicNotice},
-    // ---- radio playback (after the rest, so that the seeds of the rows above keep their rows) ----
+    // ---- radio playback ----
     {"NIF_XM_RadioProcessPlugIn", fireRadioPlayback},
     {"NIF_XM_TrackProcessPlugIn", fireRadioPlayback},
     {"NIF_XM_StartPlayTrackPlugIn", fireRadioPlayback},
@@ -630,6 +616,7 @@ void prepare(CTavrelControl *c)
     s_signals = new fuzzsupport::SignalCounter(c);
     for (const char *name : kCountedSignals)
         FUZZ_CHECK(s_signals->watch(name), "%s is no signal of the controller", name);
+    // The texts the radio player's signals carry, for their checks.
     QObject::connect(c, &CTavrelControl::signal_StartPlayTrackInfoEnd,
                      [](const QString &, const QString &, const QString &intro, const QString &duration) {
                          s_radioIntro = intro;
@@ -637,10 +624,11 @@ void prepare(CTavrelControl *c)
                      });
     QObject::connect(c, &CTavrelControl::signal_TrackProcessPlugInEnd,
                      [](const QString &position, double) { s_radioPosition = position; });
-    QObject::connect(c, &CTavrelControl::signal_RadioProcessPlugInEnd, [](const QString &minutes, const QString &seconds) {
-        s_radioMinutes = minutes;
-        s_radioSeconds = seconds;
-    });
+    QObject::connect(c, &CTavrelControl::signal_RadioProcessPlugInEnd,
+                     [](const QString &minutes, const QString &seconds) {
+                         s_radioMinutes = minutes;
+                         s_radioSeconds = seconds;
+                     });
     std::vector<std::string> registered;
     for (const nifsim::Registration &r : nifsim::registrations())
         registered.push_back(r.name);

@@ -97,11 +97,11 @@ const std::vector<QStringList> &characterRuns()
     return runs;
 }
 
-// A text of about `length` code points from runs chosen by `seed`; `terminators` adds the odd
+// A text of about `length` code points from runs chosen by `draw`; `terminators` adds the odd
 // U+009C, after which Qt measures nothing.
-QString mixedText(unsigned seed, int length, bool terminators)
+QString mixedText(unsigned draw, int length, bool terminators)
 {
-    std::mt19937 random(seed);
+    std::mt19937 random(draw);
     const auto &runs = characterRuns();
     QString text;
     int count = 0;
@@ -199,9 +199,9 @@ TEST_F(NewsLayoutTest, ALineNeverEndsInsideASurrogatePair)
 TEST_F(NewsLayoutTest, LongMixedTextsGetTheLinesOfTheRuleAppliedLengthByLength)
 {
     std::map<std::string, int> seen;   // kinds of line the texts gave, so that they cover the rule
-    for (unsigned seed = 1; seed <= 12; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        const QString text = mixedText(seed, 1200, seed % 5 == 0);
+    for (unsigned draw = 1; draw <= 12; ++draw) {
+        SCOPED_TRACE("draw " + std::to_string(draw));
+        const QString text = mixedText(draw, 1200, draw % 5 == 0);
         NewsTextLayout layout;
         const QStringList lines = layout.lines(text);
         ASSERT_EQ(lines, literalLines(text, fontWidth));

@@ -81,12 +81,12 @@ void notifyJson(const char *name, const std::string &json)
 
 // What one service thread sends: a cycle of notifications with records of its own, and now and
 // then an answer to whatever request is pending. Returns the lane notifications it fired.
-int serviceThread(int seed, const std::atomic<bool> &go)
+int serviceThread(int draw, const std::atomic<bool> &go)
 {
-    std::mt19937 gen(seed);
-    std::vector<char> picture(CTavrelImage::BufferSize, char(seed));
+    std::mt19937 gen(draw);
+    std::vector<char> picture(CTavrelImage::BufferSize, char(draw));
     char name[64];
-    std::snprintf(name, sizeof name, "路口%d", seed);
+    std::snprintf(name, sizeof name, "路口%d", draw);
     int lanes = 0;
     while (!go.load())
         std::this_thread::yield();

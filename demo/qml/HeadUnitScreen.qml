@@ -29,7 +29,12 @@ FocusScope {
         { name: "newsDetail", title: ["News", "新闻"], app: "", file: "screens/NewsDetail.qml", home: false },
         { name: "music", title: ["Music", "音乐"], app: "Music", file: "screens/Music.qml" },
         { name: "musicsearch", title: ["Music search", "音乐搜索"], app: "", file: "screens/MusicSearch.qml", home: false },
-        { name: "musicsongs", title: ["Recommended songs", "推荐歌曲"], app: "", file: "screens/MusicSongs.qml", home: false }
+        { name: "musicsongs", title: ["Recommended songs", "推荐歌曲"], app: "", file: "screens/MusicSongs.qml", home: false },
+        { name: "radio", title: ["Online radio", "在线电台"], app: "Radio", file: "screens/RadioCatalogue.qml" },
+        { name: "radioAlbums", title: ["Albums", "专辑"], app: "", file: "screens/RadioAlbums.qml", home: false },
+        { name: "radioTracks", title: ["Album tracks", "专辑节目"], app: "", file: "screens/RadioTracks.qml", home: false },
+        { name: "radioLive", title: ["Live radio", "直播电台"], app: "", file: "screens/RadioLive.qml", home: false },
+        { name: "radioRanks", title: ["Rankings", "排行榜"], app: "", file: "screens/RadioRanks.qml", home: false }
     ]
     property string current: "home"
     property var trail: []
@@ -108,6 +113,15 @@ FocusScope {
     function musicBack() { screen("music").back() }
     function musicPauseOrPlay() { screen("music").pauseOrPlay() }
     function musicNext() { screen("music").next() }
+    function radioCategory(index) { screen("radio").openCategory(Number(index)) }
+    function radioTag(index) { screen("radioAlbums").chooseTag(Number(index)) }
+    function moreRadioAlbums() { screen("radioAlbums").more() }
+    function radioAlbum(index) { screen("radioAlbums").openAlbum(Number(index)) }
+    function moreRadioTracks() { screen("radioTracks").more() }
+    function radioChangeCity() { screen("radioLive").changeCity() }
+    function radioPlace(index) { screen("radioLive").choose(Number(index)) }
+    function radioRank(index) { screen("radioRanks").chooseRank(Number(index)) }
+    function moreRadioRankAlbums() { screen("radioRanks").more() }
 
     Keys.onPressed: {
         if (event.key === Qt.Key_Escape || event.key === Qt.Key_Backspace || event.key === Qt.Key_Back) {

@@ -50,6 +50,15 @@ Window {
     function musicBack() { headUnitScreen.musicBack() }
     function musicPauseOrPlay() { headUnitScreen.musicPauseOrPlay() }
     function musicNext() { headUnitScreen.musicNext() }
+    function radioCategory(index) { headUnitScreen.radioCategory(index) }
+    function radioTag(index) { headUnitScreen.radioTag(index) }
+    function moreRadioAlbums() { headUnitScreen.moreRadioAlbums() }
+    function radioAlbum(index) { headUnitScreen.radioAlbum(index) }
+    function moreRadioTracks() { headUnitScreen.moreRadioTracks() }
+    function radioChangeCity() { headUnitScreen.radioChangeCity() }
+    function radioPlace(index) { headUnitScreen.radioPlace(index) }
+    function radioRank(index) { headUnitScreen.radioRank(index) }
+    function moreRadioRankAlbums() { headUnitScreen.moreRadioRankAlbums() }
     function setSize(size) {
         var wh = String(size).split("x")
         headUnitWindow.width = Number(wh[0])

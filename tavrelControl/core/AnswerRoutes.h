@@ -94,8 +94,8 @@ enum class EndCount {
     One,          // exactly one
     AtMostOne,    // one, or none (an answer finish passes over in silence)
     OneOrMore,    // at least one, and each of the route's end signals at most once
-    EachAtMostOnce,   // any of the route's end signals, each at most once (none for an answer
-                      // finish passes over in silence)
+    NoneOrMore,   // none, one or more, each of the route's end signals at most once (an answer
+                  // finish passes over in silence, or one that reports several things)
 };
 
 struct AnswerEnds {
@@ -103,6 +103,9 @@ struct AnswerEnds {
     // The controller's signals finish may end with, by name, separated by spaces; null while
     // not declared.
     const char *names = nullptr;
+    // Where an empty answer that reaches finish always ends the same way: the one of those
+    // signals it ends in, or "" for none; null while not declared.
+    const char *empty = nullptr;
 };
 
 // What bounds the rows of the model QML reads after the end signal. "The record held" is the

@@ -24,6 +24,7 @@ using Lib = HiamlayanLib_Tavrel;
 using tavrel::AnswerOutcome;
 using tavrel::AnswerRoute;
 using tavrel::AnswerState;
+using tavrel::EndCount;
 using tavrel::Gate;
 
 Lib *radio() { return Lib::instance(); }
@@ -203,57 +204,63 @@ enum PlaybackRoute {
 #define STATE_LOG(callback) \
     "-----[Tavrel]------" callback "---return reqID is %d, location ID is %d,jsonLength is %d,context %s.\n"
 
-using tavrel::AnswerEnds;
-using tavrel::EndCount;
-
-// A start is shown, and the history saved; an empty track start says "no result". One that
-// arrives while the phone's source is paused is paused again.
-constexpr AnswerEnds kTrackStartEnds = {
-    EndCount::EachAtMostOnce,
-    "signal_StartPlayTrackInfoEnd signal_SaveHistoryListEnd signal_TrackProcessPlugInEndNoResult"};
-constexpr AnswerEnds kTrackStartWhilePausedEnds = {
-    EndCount::EachAtMostOnce, "signal_StartPlayTrackInfoEnd signal_SourceCtrlPause signal_SaveHistoryListEnd "
-                              "signal_TrackProcessPlugInEndNoResult"};
-constexpr AnswerEnds kStationStartEnds = {EndCount::EachAtMostOnce,
-                                          "signal_StartPlayRadioInfoEnd signal_SaveHistoryListEnd"};
-constexpr AnswerEnds kStationStartWhilePausedEnds = {
-    EndCount::EachAtMostOnce, "signal_StartPlayRadioInfoEnd signal_SourceCtrlPause signal_SaveHistoryListEnd"};
+// A start report that reads is shown and saved, and paused again on the route taken while the
+// phone's source is paused; an empty one of a track says "no result"; one that does not read
+// ends in nothing.
+constexpr tavrel::AnswerEnds kTrackStartEnds = {
+    EndCount::NoneOrMore,
+    "signal_StartPlayTrackInfoEnd signal_SaveHistoryListEnd signal_TrackProcessPlugInEndNoResult",
+    "signal_TrackProcessPlugInEndNoResult"};
+constexpr tavrel::AnswerEnds kTrackStartWhilePausedEnds = {
+    EndCount::NoneOrMore,
+    "signal_StartPlayTrackInfoEnd signal_SourceCtrlPause signal_SaveHistoryListEnd "
+    "signal_TrackProcessPlugInEndNoResult",
+    "signal_TrackProcessPlugInEndNoResult"};
+constexpr tavrel::AnswerEnds kStationStartEnds = {EndCount::NoneOrMore,
+                                                  "signal_StartPlayRadioInfoEnd signal_SaveHistoryListEnd", ""};
+constexpr tavrel::AnswerEnds kStationStartWhilePausedEnds = {
+    EndCount::NoneOrMore, "signal_StartPlayRadioInfoEnd signal_SourceCtrlPause signal_SaveHistoryListEnd", ""};
 
 const AnswerRoute kPlaybackRoutes[] = {
     {"NIF_XM_StartPlayTrackPlugInDataCB", nullptr, Gate::Any, tavrel::KeepPending, &Lib::kStartPlayTrack,
-     Lib::startPlayTrackRecord, trackStarted<false>, kTrackStartEnds},
+     Lib::startPlayTrackRecord, trackStarted<false>, kTrackStartEnds, {},
+     "NIF_XM_StartPlayTrackPlugInDataCB, source not paused"},
     {"NIF_XM_StartPlayTrackPlugInDataCB", nullptr, Gate::Any, tavrel::KeepPending, &Lib::kStartPlayTrack,
      Lib::startPlayTrackRecord, trackStarted<true>, kTrackStartWhilePausedEnds, {},
      "NIF_XM_StartPlayTrackPlugInDataCB, source paused"},
     {"NIF_XM_CurrentTrackDataCB", nullptr, Gate::Any, tavrel::FullPrologue, &Lib::kStartPlayTrack,
      Lib::startPlayTrackRecord, currentTrackAnswered,
-     {EndCount::AtMostOne, "signal_StartPlayTrackInfoEnd signal_CurrentTrackDataEndNoResult"}},
+     {EndCount::AtMostOne, "signal_StartPlayTrackInfoEnd signal_CurrentTrackDataEndNoResult",
+      "signal_CurrentTrackDataEndNoResult"}},
     {"NIF_XM_StartPlayRadioPlugInDataCB", nullptr, Gate::Any, tavrel::KeepPending, &Lib::kCurrentRadio,
-     Lib::currentRadioRecord, stationStarted<false>, kStationStartEnds},
+     Lib::currentRadioRecord, stationStarted<false>, kStationStartEnds, {},
+     "NIF_XM_StartPlayRadioPlugInDataCB, source not paused"},
     {"NIF_XM_StartPlayRadioPlugInDataCB", nullptr, Gate::Any, tavrel::KeepPending, &Lib::kCurrentRadio,
      Lib::currentRadioRecord, stationStarted<true>, kStationStartWhilePausedEnds, {},
      "NIF_XM_StartPlayRadioPlugInDataCB, source paused"},
     {"NIF_XM_CurrentRadioDataCB", nullptr, Gate::Any, tavrel::FullPrologue, &Lib::kCurrentRadio,
      Lib::currentRadioRecord, currentStationAnswered,
-     {EndCount::AtMostOne, "signal_StartPlayRadioInfoEnd signal_CurrentRadioDataEndNoResult"}},
+     {EndCount::AtMostOne, "signal_StartPlayRadioInfoEnd signal_CurrentRadioDataEndNoResult",
+      "signal_CurrentRadioDataEndNoResult"}},
     {"NIF_XM_TrackProcessPlugInDataCB", nullptr, Gate::Any, tavrel::KeepPending, &Lib::kPlayProcess,
      Lib::trackProcessRecord, trackProgressed,
-     {EndCount::AtMostOne, "signal_TrackProcessPlugInEnd signal_TrackProcessPlugInEndNoResult"}},
+     {EndCount::AtMostOne, "signal_TrackProcessPlugInEnd signal_TrackProcessPlugInEndNoResult",
+      "signal_TrackProcessPlugInEndNoResult"}},
     {"NIF_XM_RadioProcessPlugInDataCB", nullptr, Gate::Any, tavrel::KeepPending, &Lib::kPlayProcess,
      Lib::radioProcessRecord, stationProgressed,
-     {EndCount::AtMostOne, "signal_RadioProcessPlugInEnd signal_RadioProcessPlugInEndNoResult"}},
+     {EndCount::AtMostOne, "signal_RadioProcessPlugInEnd signal_RadioProcessPlugInEndNoResult",
+      "signal_RadioProcessPlugInEndNoResult"}},
     {"NIF_XM_GetTrackStatusDataCB", STATE_LOG("NIF_XM_GetTrackStatusDataCB"), Gate::Any, tavrel::KeepPending,
      &Lib::kPlayerStatus, Lib::trackStatusRecord, trackStateAnswered,
-     {EndCount::AtMostOne, "signal_TrackStatusInfoEnd"}},
+     {EndCount::AtMostOne, "signal_TrackStatusInfoEnd", ""}},
     {"NIF_XM_GetRadioStatusDataCB", STATE_LOG("NIF_XM_GetRadioStatusDataCB"), Gate::Any, tavrel::KeepPending,
      &Lib::kPlayerStatus, Lib::radioStatusRecord, stationStateAnswered,
-     {EndCount::AtMostOne, "signal_RadioStatusInfoEnd"}},
+     {EndCount::AtMostOne, "signal_RadioStatusInfoEnd", ""}},
     {"NIF_XM_PlayOnFailedPlugInDataCB", nullptr, Gate::Any, tavrel::KeepPending, nullptr, nullptr, playFailed,
      {EndCount::One, "signal_XM_PlayFailed"}},
     {"NIF_XM_PlayRadioOnFailedPlugInDataCB", nullptr, Gate::Any, tavrel::KeepPending, nullptr, nullptr, playFailed,
      {EndCount::One, "signal_XM_PlayFailed"}},
 };
-
 const tavrel::RegisteredRoutes kPlaybackRoutesRegistered("radio playback", kPlaybackRoutes);
 
 #undef STATE_LOG

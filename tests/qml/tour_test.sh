@@ -53,6 +53,12 @@ expected=(
   "music-songs.png|Recommended songs|Morning Jingle|Station Choir|Maple Rain|Quiet Quay|6 recommended songs"
   "music-player-jingle.png|Morning Jingle|Station Choir|/ 00:02"
   "music-player-next.png|Maple Rain|Ada Stone|04:05"
+  "radio-categories.png|Online radio|Categories"
+  "radio-albums.png|Albums|53 tracks|27 tracks|45 of 45 albums|More albums"
+  "radio-tracks.png|Album tracks|53 tracks|17 min 17 s|19 min 34 s|40 of 53 tracks shown|More tracks"
+  "radio-live.png|Live radio|Stations in|FM 106.5|98.6|On air|4 stations"
+  "radio-live-city.png|FM 97.4|FM 105.7|3 stations"
+  "radio-ranks.png|Rankings|30 of 30 albums|More albums"
   "home-800x480.png|Phone link|Phone not connected|Route|Cities"
 )
 # The Chinese tour: a few key texts of each screenshot, its screen's title first.
@@ -75,6 +81,11 @@ expected_zh=(
   "music-search.png|音乐搜索|首歌曲|已全部列出"
   "music-player.png|音乐|正在播放"
   "music-songs.png|首推荐|Morning Jingle"
+  "radio-categories.png|电台分|相声评书"
+  "radio-albums.png|专辑|更多专辑"
+  "radio-tracks.png|专辑节目|已显示"
+  "radio-live.png|直播电台|正在播出"
+  "radio-ranks.png|排行榜|更多专辑"
 )
 # ---- the general checks, for every screenshot ----
 # Texts a head unit never shows: file and resource names, paths, script values, bare codes
