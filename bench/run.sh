@@ -28,7 +28,7 @@ else
   args=(--benchmark_repetitions="${TAVREL_BENCH_REPETITIONS:-12}" --benchmark_min_time=0.15
         --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true)
 fi
-for program in bench_handoff bench_paint bench_listmodel bench_json bench_models bench_startup; do
+for program in bench_handoff bench_paint bench_listmodel bench_json bench_models bench_startup bench_trace; do
   echo "running $program"
   "$build/bench/$program" "${args[@]}" --benchmark_out="$results/$program.json" --benchmark_out_format=json \
       2>&1 | tail -c 4000000 >"$results/$program.log" || { echo "$program failed:"; tail -n 20 "$results/$program.log"; exit 1; }

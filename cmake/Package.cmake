@@ -1,5 +1,5 @@
 # The Debian package of what `cmake --install` puts on the head unit (the library, its
-# translation files and images; never the stand-ins of the platform's libraries, which the head
+# translation files and images, and the trace recorder a start script may preload; never the stand-ins of the platform's libraries, which the head
 # unit has itself). `cpack -G DEB` in a build folder makes it for that build's architecture.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME libtavrelcontrol)

@@ -146,6 +146,13 @@ void ScriptedPhone::start()
     nifsim::setCallObserver(&ScriptedPhone::observeCall, this);
 }
 
+void ScriptedPhone::startWithoutAnswers()
+{
+    reportTwiceRegisteredEvents();
+    m_thread = std::thread([this] { run(); });
+    nifsim::setCallObserver(&ScriptedPhone::observeCall, this);
+}
+
 // Two features' files giving the same event name are a mistake of the program, not of the data:
 // said once at start, so that no step silently plays another feature's row.
 void ScriptedPhone::reportTwiceRegisteredEvents()
@@ -490,6 +497,8 @@ void ScriptedPhone::playTimeline()
         if (!checkStep(step, where))
             continue;
         at += std::max(0, intOf(step, "after")) * scale;
+        if (m_timelineFilter && !m_timelineFilter(textOf(step, "event")))
+            continue;
         step.insert(QStringLiteral("after"), at);
         playStep(step, where);
     }

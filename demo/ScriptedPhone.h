@@ -64,6 +64,9 @@ public:
     // Reads phone.json and every file its answers name, starts the phone's thread, plays the
     // start steps and begins answering calls.
     void start();
+    // Starts the phone's thread and follows the calls without reading phone.json: for a player
+    // of its own, which answers them (setCallHandler).
+    void startWithoutAnswers();
 
     QString dataDir() const { return m_dataDir; }
     int problems() const { return m_problems.load(); }
@@ -93,6 +96,9 @@ public:
     bool playStep(const QJsonObject &step, const QString &where);
     // Set before start(); an empty handler leaves every call to the answer table.
     void setCallHandler(CallHandler handler) { m_callHandler = std::move(handler); }
+    // Set before playTimeline(): the timeline's steps whose event it refuses are left out (their
+    // pauses still count), as a player of the phone's own keeps only the head unit's steps.
+    void setTimelineFilter(std::function<bool(const QString &event)> keep) { m_timelineFilter = std::move(keep); }
 
     // ---- phone::Phone: the services of the steps ----
     void report(const QString &line) override;
@@ -147,6 +153,7 @@ private:
     QJsonArray m_startSteps;
     QHash<QString, Answer> m_answers;
     CallHandler m_callHandler;
+    std::function<bool(const QString &event)> m_timelineFilter;
     // Texts the calls left for later steps ("remember"), read and written on the caller's thread.
     QHash<QString, QString> m_memory;
 

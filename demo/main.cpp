@@ -5,7 +5,7 @@
 //
 //   tavrel-host [--library PATH] [--data DIR] [--size WxH] [--vin TEXT]
 //               [--screenshot FILE [--quit-after-screenshot | --shot-at NAME]] [--tour DIR] [--lang en|zh]
-//               [--qml FILE [--name NAME]]
+//               [--qml FILE [--name NAME]] [--replay TRACE [--speed N] [--wait MS]] [--signal-log FILE]
 //
 // --qml FILE shows an HMI developer's own main QML file instead of the head unit's screens,
 // with the controller published under NAME (tavrelControl unless given); the warnings of their
@@ -16,6 +16,12 @@
 // --tour DIR plays the timeline, follows its screen, key and shot steps, writes one screenshot
 // per shot step into DIR and quits after the last step: 0 when every screenshot was written,
 // the QML engine warned of nothing and the phone's data gave no problem.
+//
+// --replay TRACE plays a drive the trace recorder recorded (demo/replay/TracePlayer.h) instead
+// of the scripted phone's data: the trace's phone and host answer the library. With --tour the
+// timeline's head unit steps (screen, key, invoke, shot) play too, and the host quits once both
+// are played. --signal-log FILE writes every signal of the controller and, at the end, its
+// properties and models' rows.
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
@@ -37,6 +43,8 @@
 #include "HeadUnit.h"
 #include "HeadUnitPicture.h"
 #include "ScriptedPhone.h"
+#include "replay/SignalLog.h"
+#include "replay/TracePlayer.h"
 
 #include "HmiSim.h"
 #include "InteractionSim.h"
@@ -392,6 +400,72 @@ QQuickWindow *loadScreens(QQmlApplicationEngine &engine, Screens &screens)
     return window;
 }
 
+// ---- a recorded drive (--replay TRACE, --speed N, --wait MS) and the signal log ----
+
+struct ReplayOptions {
+    QCommandLineOption replay{QStringLiteral("replay"),
+                              QStringLiteral("Play a drive the trace recorder recorded instead of the phone's data."),
+                              QStringLiteral("trace")};
+    QCommandLineOption speed{QStringLiteral("speed"), QStringLiteral("With --replay: play N times as fast (default 1)."),
+                             QStringLiteral("N"), QStringLiteral("1")};
+    QCommandLineOption wait{QStringLiteral("wait"),
+                            QStringLiteral("With --replay: how long a delivery waits for the library's call before it "
+                                           "in the trace, in ms (default 1000; 0: never)."),
+                            QStringLiteral("ms"), QStringLiteral("1000")};
+    QCommandLineOption signalLog{QStringLiteral("signal-log"),
+                                 QStringLiteral("Write the controller's signals, properties and models to a file."),
+                                 QStringLiteral("file")};
+};
+
+void addReplayOptions(QCommandLineParser &parser, const ReplayOptions &options)
+{
+    parser.addOptions({options.replay, options.speed, options.wait, options.signalLog});
+}
+
+// The player of --replay, ready before the library loads: it answers the library's calls from
+// its start on, the host's messages included. Null (after saying why) when the options or the
+// trace do not allow playing.
+std::unique_ptr<TracePlayer> startReplay(const QCommandLineParser &parser, const ReplayOptions &options,
+                                         ScriptedPhone &phone)
+{
+    bool ok = false;
+    const double speed = parser.value(options.speed).toDouble(&ok);
+    if (!ok || !(speed >= 0.01 && speed <= 1000)) {
+        std::fprintf(stderr, "[host] --speed %s: expected a number from 0.01 to 1000\n",
+                     qPrintable(parser.value(options.speed)));
+        return nullptr;
+    }
+    const int waitMs = parser.value(options.wait).toInt(&ok);
+    if (!ok || waitMs < 0 || waitMs > 600000) {
+        std::fprintf(stderr, "[host] --wait %s: expected milliseconds from 0 to 600000\n",
+                     qPrintable(parser.value(options.wait)));
+        return nullptr;
+    }
+    auto player = std::make_unique<TracePlayer>(phone, parser.value(options.replay), speed, waitMs);
+    if (!player->load())
+        return nullptr;
+    // The timeline, when a tour plays it, gives the head unit's steps only: the trace is the phone.
+    phone.setTimelineFilter([](const QString &event) { return phone::isHostEvent(event); });
+    phone.startWithoutAnswers();
+    player->play();
+    return player;
+}
+
+// The signal log of --signal-log, following the controller from its start; null when not asked
+// for; false (after saying why) when the file cannot be written.
+bool startSignalLog(const QCommandLineParser &parser, const ReplayOptions &options, QObject *control,
+                    std::unique_ptr<SignalLog> &log)
+{
+    if (!parser.isSet(options.signalLog) || !control)
+        return true;
+    log = std::make_unique<SignalLog>(control, parser.value(options.signalLog));
+    if (log->isOpen())
+        return true;
+    std::fprintf(stderr, "[host] --signal-log %s: %s\n", qPrintable(parser.value(options.signalLog)),
+                 qPrintable(log->errorString()));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -426,6 +500,8 @@ int main(int argc, char **argv)
                        shotAtOption});
     const ScreenOptions screenOptions;
     addScreenOptions(parser, screenOptions);
+    const ReplayOptions replayOptions;
+    addReplayOptions(parser, replayOptions);
     parser.process(app);
     const int language = languageType(parser.value(langOption));
     if (language < 0) {
@@ -466,6 +542,10 @@ int main(int argc, char **argv)
         engine.rootContext()->setContextProperty(QStringLiteral("headUnit"), &headUnit);
         engine.rootContext()->setContextProperty(QStringLiteral("phone"), &phone);
     }
+    const bool replaying = parser.isSet(replayOptions.replay);
+    std::unique_ptr<TracePlayer> player;
+    if (replaying && !(player = startReplay(parser, replayOptions, phone)))
+        return 1;
     const LoadedControl loaded = loadControl(parser.value(libraryOption).toLocal8Bit(), engine.rootContext(),
                                              screens.controlName);
     if (!loaded.error.isEmpty()) {
@@ -474,10 +554,16 @@ int main(int argc, char **argv)
     }
     std::printf("[host] loaded %s\n", qPrintable(parser.value(libraryOption)));
     printStart(loaded);
+    std::unique_ptr<SignalLog> signalLog;
+    if (!startSignalLog(parser, replayOptions, loaded.control, signalLog))
+        return 1;
     // Let the messages the start sent reach the host's side.
     QCoreApplication::processEvents();
-    headUnit.sendLanguage(language);
-    phone.start();
+    // A recorded drive holds the host's own messages (the language, the VIN) and the phone's.
+    if (!replaying) {
+        headUnit.sendLanguage(language);
+        phone.start();
+    }
 
     QQuickWindow *window = loadScreens(engine, screens);
     if (!window)
@@ -487,7 +573,7 @@ int main(int argc, char **argv)
     window->requestActivate();
 
     const QString vin = parser.value(vinOption);
-    if (!vin.isEmpty())
+    if (!vin.isEmpty() && !replaying)
         QTimer::singleShot(0, &headUnit, [&headUnit, vin] { headUnit.sendVin(vin); });
 
     TimelineHost host(window, engine.rootObjects().first(), tourDir);
@@ -502,16 +588,28 @@ int main(int argc, char **argv)
     QObject::connect(&ticker, &QTimer::timeout, window, &QQuickWindow::update);
     ticker.start(50);
 
+    // A tour of a recorded drive ends once both the timeline and the trace are played.
+    bool timelinePlayed = false;
     if (!tourDir.isEmpty()) {
-        QObject::connect(&phone, &ScriptedPhone::timelineDone, &app, [&] {
+        const auto endTour = [&] {
+            if (!timelinePlayed || (player && !player->isPlayed()))
+                return;
             // The last shot was taken on the step before; let the last answers settle.
             QTimer::singleShot(300, &app, [&] {
                 QCoreApplication::exit(tourExitStatus(host.shots(), host.failedShots(), phone.problems()));
             });
+        };
+        QObject::connect(&phone, &ScriptedPhone::timelineDone, &app, [&timelinePlayed, endTour] {
+            timelinePlayed = true;
+            endTour();
         });
+        if (player)
+            QObject::connect(player.get(), &TracePlayer::played, &app, endTour);
     }
-    // The timeline begins once the window has been shown.
-    QTimer::singleShot(300, &phone, &ScriptedPhone::playTimeline);
+    // The timeline begins once the window has been shown; with a recorded drive, only on a tour
+    // or for a shot at one of its moments.
+    if (!replaying || !tourDir.isEmpty() || parser.isSet(shotAtOption))
+        QTimer::singleShot(300, &phone, &ScriptedPhone::playTimeline);
 
     if (!shot.isEmpty() && !parser.isSet(shotAtOption)) {
         const bool quit = parser.isSet(quitOption);
@@ -530,6 +628,8 @@ int main(int argc, char **argv)
         });
     }
     const int rc = app.exec();
+    if (signalLog)
+        signalLog->finish();
     nifsim::setCallObserver(nullptr, nullptr);
     return rc;
 }

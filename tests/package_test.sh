@@ -9,11 +9,12 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAILED: $*"; exit 1; }
 
-# The installation folder's files: the library, the translation, the home screen's icons, the
-# pictures.
+# The installation folder's files: the library, the trace recorder, the translation, the home
+# screen's icons, the pictures.
 expected_files() {
     local dir=$1
     echo "$dir/libtavrelControl.so"
+    echo "$dir/libtavrel-trace.so"
     echo "$dir/translatorfile/translator_en.qm"
     # The pictures the build draws (headunit/artwork), as its list names them: the home icons
     # among them.
@@ -38,11 +39,23 @@ check_library() {
     done
 }
 
+# The trace recorder, preloaded into the host, loads neither Qt nor the platform's libraries.
+check_recorder() {
+    local lib=$1 dyn
+    readelf -h "$lib" | grep -q "Machine: *$machine" || fail "$lib is not built for $machine"
+    dyn=$(readelf -d "$lib")
+    if grep -q -E 'R(UN)?PATH' <<<"$dyn"; then fail "$lib keeps a library search path"; fi
+    if grep -E 'Shared library: \[(libQt|libNIF|libq51tmsg|libXXXAndNaviIntercation|libHmiFramework)' <<<"$dyn"; then
+        fail "$lib links a library it must not"
+    fi
+}
+
 # 1. cmake --install with DESTDIR and a prefix of its own.
 DESTDIR="$scratch/dest" cmake --install "$build" --prefix /opt/headunit >/dev/null
 actual=$(cd "$scratch/dest" && find . -type f -o -type l | sed 's|^\.||' | sort)
 same_files "cmake --install" "$(expected_files /opt/headunit/bin/qml_link | sort)" "$actual"
 check_library "$scratch/dest/opt/headunit/bin/qml_link/libtavrelControl.so"
+check_recorder "$scratch/dest/opt/headunit/bin/qml_link/libtavrel-trace.so"
 cmp -s "$scratch/dest/opt/headunit/bin/qml_link/images/Tavrel/Type_I_Home/I_02_Home/P4Q_icon_Navi_98.png" \
        "$build/headunit/qml_link/images/Tavrel/Type_I_Home/I_02_Home/P4Q_icon_Navi_98.png" \
     || fail "icon installed differs from its source"
@@ -63,4 +76,5 @@ same_files "package" "$(expected_files /usr/bin/qml_link | sort)" "$listed"
 actual=$(cd "$root" && find . -path ./var -prune -o \( -type f -o -type l \) -print | sed 's|^\.||' | sort)
 same_files "scratch root" "$(expected_files /usr/bin/qml_link | sort)" "$actual"
 check_library "$root/usr/bin/qml_link/libtavrelControl.so"
+check_recorder "$root/usr/bin/qml_link/libtavrel-trace.so"
 echo "install and package ($arch): ok"

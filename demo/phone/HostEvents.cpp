@@ -18,3 +18,11 @@ const phone::EventKind kHostEvents[] = {
 const phone::EventRegistrar kRegistrar(kHostEvents);
 
 } // namespace
+
+bool phone::isHostEvent(const QString &event)
+{
+    for (const EventKind &k : kHostEvents)
+        if (event == QLatin1String(k.name))
+            return true;
+    return false;
+}

@@ -153,6 +153,9 @@ struct EventKind {
 void registerEvent(const EventKind &kind);
 // Every kind of step, in the order they were registered.
 std::vector<EventKind> registeredEvents();
+// Whether steps of this event are the head unit's (screen, shot, invoke, key), which the host
+// plays, rather than the phone's.
+bool isHostEvent(const QString &event);
 
 // Registers a table of kinds when the program loads: one static instance per events file.
 struct EventRegistrar {
