@@ -34,7 +34,8 @@ FocusScope {
         { name: "radioAlbums", title: ["Albums", "专辑"], app: "", file: "screens/RadioAlbums.qml", home: false },
         { name: "radioTracks", title: ["Album tracks", "专辑节目"], app: "", file: "screens/RadioTracks.qml", home: false },
         { name: "radioLive", title: ["Live radio", "直播电台"], app: "", file: "screens/RadioLive.qml", home: false },
-        { name: "radioRanks", title: ["Rankings", "排行榜"], app: "", file: "screens/RadioRanks.qml", home: false }
+        { name: "radioRanks", title: ["Rankings", "排行榜"], app: "", file: "screens/RadioRanks.qml", home: false },
+        { name: "radioPlayer", title: ["Radio player", "电台播放"], app: "", file: "screens/RadioPlayer.qml", home: false }
     ]
     property string current: "home"
     property var trail: []
@@ -122,6 +123,13 @@ FocusScope {
     function radioPlace(index) { screen("radioLive").choose(Number(index)) }
     function radioRank(index) { screen("radioRanks").chooseRank(Number(index)) }
     function moreRadioRankAlbums() { screen("radioRanks").more() }
+    function radioPlayTrack(index) { screen("radioTracks").play(Number(index)) }
+    function radioPlayStation(index) { screen("radioLive").play(Number(index)) }
+    function radioPauseOrPlay() { screen("radioPlayer").pauseOrPlay() }
+    function radioNext() { screen("radioPlayer").next() }
+    function radioSeek(part) { screen("radioPlayer").seek(Number(part)) }
+    function radioForward() { screen("radioPlayer").forward() }
+    function radioMode() { screen("radioPlayer").nextMode() }
 
     Keys.onPressed: {
         if (event.key === Qt.Key_Escape || event.key === Qt.Key_Backspace || event.key === Qt.Key_Back) {

@@ -57,7 +57,11 @@ expected=(
   "radio-albums.png|Albums|53 tracks|27 tracks|45 of 45 albums|More albums"
   "radio-tracks.png|Album tracks|53 tracks|17 min 17 s|19 min 34 s|40 of 53 tracks shown|More tracks"
   "radio-live.png|Live radio|Stations in|FM 106.5|98.6|On air|4 stations"
+  "radio-player.png|Radio player|Playing|/ 17:17|Play mode"
+  "radio-player-paused.png|Radio player|Paused|00:00 / 19:34"
+  "radio-player-seek.png|Radio player|Playing|/ 19:34"
   "radio-live-city.png|FM 97.4|FM 105.7|3 stations"
+  "radio-live-player.png|Radio player|On air:|Playing|Listening for|Next station"
   "radio-ranks.png|Rankings|30 of 30 albums|More albums"
   "home-800x480.png|Phone link|Phone not connected|Route|Cities"
 )
@@ -85,6 +89,9 @@ expected_zh=(
   "radio-albums.png|专辑|更多专辑"
   "radio-tracks.png|专辑节目|已显示"
   "radio-live.png|直播电台|正在播出"
+  "radio-player.png|电台播放|正在播放"
+  "radio-player-paused.png|电台播放|已暂停"
+  "radio-live-player.png|电台播放|已收听"
   "radio-ranks.png|排行榜|更多专辑"
 )
 # ---- the general checks, for every screenshot ----
