@@ -7,8 +7,10 @@
 // In the answer to a call, "key" lists the arguments that choose the file ("{1}" the second text
 // argument, "{#2}" the third integer one); they are joined with "/" and looked up in "files",
 // "*" for any other key. The file's text answers the newest request made through "call" while it
-// still awaits its answer.
+// still awaits its answer; the phone keeps what the tracks and stations it sent show, for its
+// player (phone/RadioShown.h).
 #include "phone/PhoneEvents.h"
+#include "phone/RadioShown.h"
 
 #include <algorithm>
 #include <vector>
@@ -48,6 +50,7 @@ void radioAnswer(Phone &phone, const Step &s)
     if (text.isEmpty())
         return;   // reported by the reading
     nifsim::answer(reqID, text.toStdString());
+    radiophone::keepShown(phone, call, text);
 }
 
 const phone::EventKind kRadioEvents[] = {

@@ -4,13 +4,15 @@
 //  "tracks": {"4001": "radio/tracks-4001-1.json", "*": "radio/tracks-short.json"},
 //  "stations": ["radio/stations-2101.json", ...]}
 //
-// In the answer to NIF_XM_PlayHistory: a track of an album (live 0) is answered with the album's
-// tracks ("tracks" chosen by the album id, "*" for any other), then the phone reports the
+// In the answer to NIF_XM_PlayHistory (after a radioStop of the phone's player): a track of an
+// album (live 0) is answered with the album's tracks ("tracks" chosen by the album id, "*" for
+// any other), which become the list the phone's player plays from, then the phone reports the
 // position it resumes at and, a moment later, that the track started, with the texts of the
 // track of that id in the file (the first track when the file has none of that id). A live
 // station (live 1) is answered with nothing, then its start is reported with the texts of the
 // station of that id in "stations".
 #include "phone/PhoneEvents.h"
+#include "phone/RadioShown.h"
 
 #include <QJsonDocument>
 
@@ -60,6 +62,7 @@ void replayTrack(Phone &phone, const Step &s, int reqID)
     if (text.isEmpty())
         return;   // reported by the reading
     nifsim::answer(reqID, text.toStdString());
+    radiophone::keepShown(phone, "NIF_XM_GetAlbumsBrowse", text);
     const QJsonObject track =
         entryOf(QJsonDocument::fromJson(text).object().value(QLatin1String("tracks")).toArray(), s.text("source"), true);
     const QString id = QString::number(qint64(track.value(QLatin1String("id")).toDouble()));

@@ -59,6 +59,13 @@ Window {
     function radioPlace(index) { headUnitScreen.radioPlace(index) }
     function radioRank(index) { headUnitScreen.radioRank(index) }
     function moreRadioRankAlbums() { headUnitScreen.moreRadioRankAlbums() }
+    function radioPlayTrack(index) { headUnitScreen.radioPlayTrack(index) }
+    function radioPlayStation(index) { headUnitScreen.radioPlayStation(index) }
+    function radioPauseOrPlay() { headUnitScreen.radioPauseOrPlay() }
+    function radioNext() { headUnitScreen.radioNext() }
+    function radioSeek(part) { headUnitScreen.radioSeek(part) }
+    function radioForward() { headUnitScreen.radioForward() }
+    function radioMode() { headUnitScreen.radioMode() }
     function searchRadio(keyword) { headUnitScreen.searchRadio(keyword) }
     function moreRadioResults() { headUnitScreen.moreRadioResults() }
     function radioResultList(tracks) { headUnitScreen.radioResultList(tracks) }

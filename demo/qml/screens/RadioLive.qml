@@ -3,7 +3,8 @@ import ".."
 
 // Live radio: the stations of the city the library keeps (QML_GetCityName, QML_GetCityCode),
 // with their covers and what is on air. "Change city" lists the provinces, then the cities of
-// the province chosen; a city chosen becomes the kept city and its stations are shown.
+// the province chosen; a city chosen becomes the kept city and its stations are shown. A station
+// plays on the phone (radioPlayer).
 Item {
     id: live
     property Item unit
@@ -42,6 +43,11 @@ Item {
             tavrelControl.QML_SetProvinceCode(Number(row.province))
             showStations()
         }
+    }
+
+    function play(index) {
+        unit.openScreen("radioPlayer")
+        unit.screen("radioPlayer").playStation(index)
     }
 
     onVisibleChanged: {
@@ -122,6 +128,7 @@ Item {
                 font.family: "WenQuanYi Zen Hei"
                 text: cell2
             }
+            MouseArea { anchors.fill: parent; onClicked: live.play(index) }
         }
     }
 

@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import ".."
 
-// The tracks of a radio album, 20 a page: "More tracks" adds the next page below those shown.
+// The tracks of a radio album, 20 a page: "More tracks" adds the next page below those shown. A
+// track plays on the phone (radioPlayer).
 Item {
     id: tracks
     property Item unit
@@ -33,6 +34,10 @@ Item {
     function more() {
         if (shown < total && !tracksWait.waiting)
             askPage(page + 1)
+    }
+    function play(index) {
+        unit.openScreen("radioPlayer")
+        unit.screen("radioPlayer").playTrack(index)
     }
     // A duration in seconds as minutes and seconds ("17 min 05 s", "时长 17:05").
     function duration(seconds) {
@@ -101,6 +106,7 @@ Item {
                 color: "#b8c8d8"
                 text: tracks.duration(cell2)
             }
+            MouseArea { anchors.fill: parent; onClicked: tracks.play(index) }
         }
     }
 

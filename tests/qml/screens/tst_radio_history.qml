@@ -46,6 +46,7 @@ Item {
             return true
         }
 
+        // The tests run in the order of their files: nothing has played before these.
         function test_1_nothingListenedToYet() {
             unit.openScreen("radio")
             findChild(unit, "radioHistoryButton").clicked()
