@@ -1091,6 +1091,11 @@ TEST_F(AnswerRoutesTest, StatusRulesReadTheirResultCode)
         {" -1", 0, 0, -2, 0, -1, 0},
         {"-01", 0, 0, -2, 0, -1, 0},
         {"-1 ", 0, 0, -2, 0, -1, 0},
+        // Codes beyond an int read as its nearest value: never as -1 (2^32 - 1 would, cut to
+        // 32 bits), never as 0.
+        {"4294967295", 0, 0, 0, 0, -1, 0},
+        {"-99999999999999999999", 0, 0, 0, 0, -1, 0},
+        {"99999999999999999999", 0, 0, 0, 0, -1, 0},
         {"", 0, 0, 0, 0, 0, 0},
         {nullptr, 0, 0, 0, 0, 0, 0},
         {"0", 7, 0, 0, 0, 0, -1},

@@ -20,20 +20,14 @@ struct StatusRuleRow {
 const StatusRuleRow kStatusRules[] = {
     {StatusRule::None, [](const void *, int) { return 0; }},
     {StatusRule::MinusOneText,
-     [](const void *record, int word) {
-         const char *code = q51t_text(record, word);
-         return code && std::atoi(code) == -1 ? -2 : 0;
-     }},
+     [](const void *record, int word) { return recordDecimal(record, word) == -1 ? -2 : 0; }},
     {StatusRule::ExactMinusOneText,
      [](const void *record, int word) {
          const char *code = q51t_text(record, word);
          return code && std::strcmp(code, "-1") == 0 ? -2 : 0;
      }},
     {StatusRule::NonZeroText,
-     [](const void *record, int word) {
-         const char *code = q51t_text(record, word);
-         return code && std::atoi(code) != 0 ? -1 : 0;
-     }},
+     [](const void *record, int word) { return recordDecimal(record, word) != 0 ? -1 : 0; }},
     {StatusRule::IntegerCode, [](const void *record, int word) { return q51t_int(record, word) != 0 ? -1 : 0; }},
 };
 

@@ -26,7 +26,7 @@ enum ParseOutcome {
 // How a kind's result code is read, and what a parsed record then reports.
 enum class StatusRule {
     None,               // no result code: 0
-    MinusOneText,       // a text word: -2 when it reads (atoi) as -1, else 0
+    MinusOneText,       // a text word: -2 when it reads as -1 (recordDecimal), else 0
     ExactMinusOneText,  // a text word: -2 when it is exactly "-1", else 0 ("-1x", " -1", "-01": 0)
     NonZeroText,        // a text word: -1 when it reads as anything but 0, else 0 (no text: 0)
     IntegerCode,        // an integer word: -1 when it is not 0, else 0

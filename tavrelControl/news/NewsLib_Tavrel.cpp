@@ -1,8 +1,6 @@
 #include "news/NewsLib_Tavrel.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 
 #include "core/ImageFiles.h"
 #include "core/ModelColumns.h"
@@ -54,16 +52,6 @@ const void *entryAt(const void *record, int itemsWord, int itemWords, int countW
 QString text(const void *entry, int word)
 {
     return tavrel::recordText(entry, word);
-}
-
-// A number the phone sends as decimal text, as atoi reads it but held inside an int; no text
-// reads as 0.
-int decimalNumber(const char *digits)
-{
-    if (!digits)
-        return 0;
-    const long long value = std::strtoll(digits, nullptr, 10);
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 QString imageCountText(const void *item)
@@ -186,7 +174,7 @@ void NewsLib_Tavrel::setNewTitleListModel()
     }
     tavrel::buildModel(pNewsTitleListModel, tavrel::heldEntries(pNewsRecord, kNewsPage, kItemsWord, kItemWords),
                        kTitleColumns, 5, tavrel::ModelFill::Append);
-    iTotalPageNum = decimalNumber(q51t_text(record, kTotalPageWord));
+    iTotalPageNum = tavrel::recordDecimal(record, kTotalPageWord);
     pNewsRecord.release();
 }
 
