@@ -160,8 +160,10 @@ files+=("$out/drive.png")
 # thresholding (which finds the texts on coloured panels) in English, and a reading of both
 # scripts (two for the Chinese tour) for the Chinese texts; as many screenshots at once as there
 # are cores.
+# (nproc counts the cores before tesseract is held to one thread each: it obeys OMP_THREAD_LIMIT.)
+cores=$(nproc)
 export OMP_THREAD_LIMIT=1
-printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -I{} sh -c \
+printf '%s\n' "${files[@]}" | xargs -P "$cores" -I{} sh -c \
     'tesseract "{}" stdout 2>/dev/null > "{}.txt"; tesseract "{}" stdout --psm 11 -c thresholding_method=1 2>/dev/null >> "{}.txt"
      tesseract "{}" stdout -l chi_sim+eng 2>/dev/null > "{}.zh.txt"
      case "{}" in *shots-zh/*) tesseract "{}" stdout -l chi_sim+eng --psm 11 2>/dev/null >> "{}.zh.txt";; esac'
