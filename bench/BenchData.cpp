@@ -59,4 +59,25 @@ std::string albumTracksJson(int page, int tracks, int total, int firstId)
     return json;
 }
 
+std::string searchTracksJson(int page, int tracks, int total, int firstId)
+{
+    std::string json = R"({"answer": "search_tracks", "code": "0", "keyword": "三国", "page": )" + std::to_string(page) +
+                       R"(, "total": )" + std::to_string(total) + R"(, "count": )" + std::to_string(tracks) +
+                       R"(, "tracks": [)";
+    for (int i = 0; i < tracks; ++i) {
+        const int id = firstId + i;
+        char track[640];
+        std::snprintf(track, sizeof track,
+                      R"(%s{"track_title": "第%d回 宴桃园豪杰三结义", "track_tags": "评书", )"
+                      R"("track_intro": "话说天下大势，分久必合，合久必分。周末七国分争，并入于秦。第%d回", )"
+                      R"("duration": %d, "cover_url_small": "http://img.radio/track/%d_small.jpg", )"
+                      R"("cover_url_middle": "http://img.radio/track/%d_middle.jpg", "play_count": %d, )"
+                      R"("id": %d, "album_id": 5001, "album_title": "三国演义"})",
+                      i ? ", " : "", id, id, 1500 + i, id, id, 5200 + i, id);
+        json += track;
+    }
+    json += "]}";
+    return json;
+}
+
 } // namespace tavrelbench

@@ -13,5 +13,8 @@ std::string cityListJson(int cities);
 // Page `page` of the tracks of an album (kind 8), `tracks` of them of `total`, their ids from
 // `firstId` on.
 std::string albumTracksJson(int page, int tracks, int total, int firstId);
+// Page `page` of the single tracks found by a radio search (kind 15), `tracks` of them of
+// `total`, their ids from `firstId` on.
+std::string searchTracksJson(int page, int tracks, int total, int firstId);
 
 } // namespace tavrelbench

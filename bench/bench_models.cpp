@@ -369,6 +369,81 @@ void albumTracksFloor(benchmark::State &state)
         state.SkipWithError("the model does not hold every track");
 }
 BENCHMARK(albumTracksFloor)->Name("model_album_tracks_100/floor");
+
+// ---- radio search: 100 single tracks found, entered page by page (20 a page) as their
+// answers come: title, track id, cover name, the first 40 characters of the introduction,
+// album id, album title ----
+
+constexpr int kTrackResults = 100;
+
+std::vector<std::string> trackResultPages()
+{
+    std::vector<std::string> pages;
+    for (int p = 0; p < kTrackResults / kTrackPage; ++p)
+        pages.push_back(tavrelbench::searchTracksJson(p + 1, kTrackPage, kTrackResults, 7001 + p * kTrackPage));
+    return pages;
+}
+
+void trackResultsProduct(benchmark::State &state)
+{
+    const std::vector<std::string> pages = trackResultPages();
+    HiamlayanLib_Tavrel *lib = HiamlayanLib_Tavrel::instance();
+    for (auto _ : state) {
+        lib->iSrchSoundcnt = 0;   // a new search
+        for (const std::string &page : pages) {
+            state.PauseTiming();
+            HiamlayanLib_Tavrel::searchTracksRecord().parse(page.c_str(), HiamlayanLib_Tavrel::kSearchTracks);
+            state.ResumeTiming();
+            tavrelbench::keep(lib->searchTracksListModel());
+        }
+    }
+    if (lib->searchTracksREListModel()->rowCount() != kTrackResults)
+        state.SkipWithError("the model does not hold every track");
+}
+BENCHMARK(trackResultsProduct)->Name("model_search_tracks_100/product");
+
+void trackResultsFloor(benchmark::State &state)
+{
+    constexpr int kTotalWord = 6, kCountWord = 3, kTracksWord = 7, kTrackWords = 10;
+    constexpr int kTitle = 0, kIntro = 2, kCover = 5, kId = 7, kAlbumId = 8, kAlbumTitle = 9;
+    const std::vector<std::string> pages = trackResultPages();
+    CListModel model(6);
+    for (auto _ : state) {
+        int results = 0;
+        for (const std::string &page : pages) {
+            state.PauseTiming();
+            void *record = nullptr;
+            q51t_parse_json_msg(page.c_str(), &record, 15);
+            state.ResumeTiming();
+            if (results == 0)
+                model.removeAll();
+            const q51t_word_t *tracks = q51t_items(record, kTracksWord);
+            const int n = static_cast<int>(q51t_int(record, kCountWord));
+            for (int i = 0; i < n; ++i) {
+                const q51t_word_t *track = tracks + i * kTrackWords;
+                QString cover = QString::fromUtf8(q51t_text(track, kCover));
+                cover = cover.mid(cover.lastIndexOf(QLatin1Char('/')) + 1);
+                cover.chop(4);
+                const QString cells[] = {QString::fromUtf8(q51t_text(track, kTitle)),
+                                         QString::number(static_cast<qlonglong>(q51t_int(track, kId))), cover,
+                                         QString::fromUtf8(q51t_text(track, kIntro)).left(40),
+                                         QString::number(static_cast<qlonglong>(q51t_int(track, kAlbumId))),
+                                         QString::fromUtf8(q51t_text(track, kAlbumTitle))};
+                auto *item = new CListItem;
+                for (const QString &cell : cells)
+                    item->pushData(DATA_TYPE_STRING, cell.utf16(), cell.size());
+                model.addItem(item);
+            }
+            results = static_cast<int>(q51t_int(record, kTotalWord));
+            state.PauseTiming();
+            q51t_delete_json_msg(record);
+            state.ResumeTiming();
+        }
+    }
+    if (model.rowCount() != kTrackResults)
+        state.SkipWithError("the model does not hold every track");
+}
+BENCHMARK(trackResultsFloor)->Name("model_search_tracks_100/floor");
 // ---- news: a page of 100 items (title row, image row of 3 addresses, a body of 4 texts and a
 // picture) into the title and image models and the bodies ----
 

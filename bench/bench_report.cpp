@@ -61,6 +61,8 @@ const Goal kGoals[] = {
      "cpu_time", Check::RatioAtMost, 1.3, ""},
     {"model: 100 album tracks in pages of 20 (radio)", "model_album_tracks_100/product",
      "model_album_tracks_100/floor", 1, "cpu_time", Check::RatioAtMost, 1.3, ""},
+    {"model: 100 tracks found in pages of 20 (radio search)", "model_search_tracks_100/product",
+     "model_search_tracks_100/floor", 1, "cpu_time", Check::RatioAtMost, 1.3, ""},
     {"model: a page of 100 news items", "model_news_page_100/product", "model_news_page_100/floor", 1, "cpu_time",
      Check::RatioAtMost, 1.3, ""},
     {"news body of 20,000 characters in lines vs one measurement of it", "news_layout_20000/product",

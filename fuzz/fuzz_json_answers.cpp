@@ -18,9 +18,11 @@
 // bound allows; a record held never counts more entries than the text it was parsed from holds
 // items (of any type: an item that is no object is an empty entry); the saved city file always
 // mirrors the saved list line by line and reads back into the same list, and no code in it
-// holds a comma; the music list played becomes a copy of the list chosen.
+// holds a comma; the music list played becomes a copy of the list chosen, and so does the
+// radio's playing list of its track results.
 #include <QMetaObject>
 #include <QObject>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <map>
@@ -31,6 +33,7 @@
 #include "core/AnswerRoutes.h"
 #include "FuzzSupport.h"
 #include "NifSim.h"
+#include "radio/HimalayanLib_Tavrel.h"
 
 namespace {
 
@@ -86,6 +89,50 @@ void sourcePauses() { sourceCommand("NIF_Link_PlugInSourceCtrlPauseNotify"); }
 
 void trackCover(CTavrelControl *c) { c->QML_NIF_XM_RequestPlayTrackIcon(); }
 void stationCover(CTavrelControl *c) { c->QML_NIF_XM_RequestPlayRadioIcon(); }
+
+// Radio search: a new search (its count set to 0, as the screens start one) or a further page
+// of the keyword kept, which the paging rule may refuse (then nothing is sent); the playing
+// list then becomes a copy of the track results.
+void searchAlbums(CTavrelControl *c, const QString &t)
+{
+    if (t.size() % 2) {
+        c->iSetSrchAblumscnt(0);
+        c->QML_NIF_XM_RequestSearchAlbums(t, 1, 20);
+    } else {
+        c->QML_NIF_XM_RequestSearchAlbumspage(t.size() / 2);
+    }
+}
+void searchTracks(CTavrelControl *c, const QString &t)
+{
+    if (t.size() % 2) {
+        c->iSetSrchSoundcnt(0);
+        c->QML_NIF_XM_RequestSearchTrack(t.size(), 20);
+    } else {
+        c->QML_NIF_XM_RequestSearchTrackpage(t.size() / 2);
+    }
+}
+// Plays an entry of the listening history again (the one the text's length picks), or, with
+// none, what the text names; the phone answers with an album's tracks.
+void replayHistory(CTavrelControl *c, const QString &t)
+{
+    const QList<QStringList> entries = fuzzsupport::modelRows("xmHistoryTracksListModel");
+    c->QML_SetPlayType(2);
+    c->QML_SetIsHistoryPlay(true);
+    if (entries.isEmpty()) {
+        c->QML_NIF_XM_PlayHistory(t, t, t, t.size() % 2 ? "1" : "0");
+        return;
+    }
+    const QStringList &e = entries[t.size() % entries.size()];
+    c->QML_NIF_XM_PlayHistory(e.value(4), e.value(1), e.value(5), e.value(3));
+}
+void playSearchedTrack(CTavrelControl *c, int i)
+{
+    c->QML_SetPlaySearchTrackListModel();
+    FUZZ_CHECK(fuzzsupport::modelRows("xmPlayingSearchTracksListModel") ==
+                   fuzzsupport::modelRows("xmSearchTracksREListModel"),
+               "the playing list is no copy of the track results");
+    c->QML_setSearchSoundPlay(i & 1);
+}
 
 const AnswerKind kKinds[] = {
     // ---- weather ----
@@ -191,6 +238,15 @@ const AnswerKind kKinds[] = {
     {"NIF_XM_RadioProcessPlugInDataCB", "NIF_XM_RadioProcessPlugIn", nullptr, nullptr},
     {"NIF_XM_PlayOnFailedPlugInDataCB", "NIF_XM_PlayOnFailedCallbackPlugIn", nullptr, nullptr},
     {"NIF_XM_PlayRadioOnFailedPlugInDataCB", "NIF_XM_PlayRadioOnFailedCallbackPlugIn", nullptr, nullptr},
+    // ---- radio search and history (after the others, so that the kinds of the seeds before them
+    // stay where they were) ----
+    {"NIF_XM_SearchAlbumsListDataCB", "NIF_XM_SearchAlbums", searchAlbums, nullptr, true, nullptr,
+     [](CTavrelControl *c) { c->QML_NIF_XM_RequestSrhAblumsIcon(); }},
+    {"NIF_XM_SearchTracksListDataCB", "NIF_XM_SearchVoice", searchTracks, playSearchedTrack, true, nullptr,
+     [](CTavrelControl *c) { c->QML_NIF_XM_RequestSrhSoundIcon(); }},
+    // ---- a replay of the listening history, answered as an album-track request ----
+    {"NIF_XM_AlbumsBrowseDataCB", "NIF_XM_PlayHistory", replayHistory, nullptr, false,
+     [](CTavrelControl *c) { c->QML_SetAlbumsBrowseList(); }, [](CTavrelControl *c) { c->QML_GetHistoryListIcon(); }},
 };
 constexpr int kKindCount = sizeof kKinds / sizeof *kKinds;
 
@@ -382,6 +438,51 @@ void checkSavedList()
     }
 }
 
+// The radio's listening history and its file agree: one line per entry whose fields other than
+// the title and the cover hold no comma, in list order, with line breaks as blanks and the
+// cover's commas as "%2C"; read back, the file gives those entries again, but for one whose
+// track or album id an earlier line had (and a title holding commas, read back only with the
+// fields the system writes: the start reports' types and positions always are).
+void checkHistory()
+{
+    HiamlayanLib_Tavrel *lib = HiamlayanLib_Tavrel::instance();
+    const QList<trackInfo_s> entries = lib->lstHistoryTracks;
+    FUZZ_CHECK(entries.size() <= HiamlayanLib_Tavrel::kMaxHistory, "%d history entries", int(entries.size()));
+    QList<trackInfo_s> written;
+    for (const trackInfo_s &e : entries) {
+        const trackInfo_s w{oneLine(e.name), oneLine(e.id), oneLine(e.url).replace(QLatin1Char(','), "%2C"),
+                            oneLine(e.type), oneLine(e.alubumId), oneLine(e.playtime)};
+        if (!(w.id + w.type + w.alubumId + w.playtime).contains(QLatin1Char(',')))
+            written << w;
+    }
+    const QByteArray saved = fuzzsupport::readFile(fuzzsupport::file("/var/cache/himalayanhistorylist"));
+    const int lines = int(saved.count('\n'));
+    FUZZ_CHECK(lines == written.size(), "%d history lines for %d entries to write", lines, int(written.size()));
+    // Read back into an empty list, then the list as it was.
+    const QMap<QString, QString> albums = lib->mapHistoryAlbumId;
+    lib->lstHistoryTracks.clear();
+    lib->loadHistoryList();
+    const QList<trackInfo_s> read = lib->lstHistoryTracks;
+    lib->lstHistoryTracks = entries;
+    lib->mapHistoryAlbumId = albums;
+    QStringList ids, albumIds;
+    int r = 0;
+    for (const trackInfo_s &w : written) {
+        static const QRegularExpression position(QStringLiteral("^-?[0-9]+$"));
+        const bool typed = (w.type == "0" || w.type == "1") && position.match(w.playtime).hasMatch();
+        if (ids.contains(w.id) || albumIds.contains(w.alubumId) || (w.name.contains(QLatin1Char(',')) && !typed))
+            continue;
+        ids << w.id;
+        albumIds << w.alubumId;
+        FUZZ_CHECK(r < read.size(), "history entry %d is not read back", r);
+        const trackInfo_s &back = read[r++];
+        FUZZ_CHECK(back.name == w.name && back.id == w.id && back.url == w.url && back.type == w.type &&
+                       back.alubumId == w.alubumId && back.playtime == w.playtime,
+                   "history entry %d reads back differently", r - 1);
+    }
+    FUZZ_CHECK(r == read.size(), "%d history entries read back for %d", int(read.size()), r);
+}
+
 // The phone answers every request still outstanding (downloads, requests QML made after an
 // answer) with nothing, and the screens forget the downloads, so that none stays over the inputs.
 void answerOutstanding(CTavrelControl *c)
@@ -469,6 +570,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (flags & 2)
             c->QML_WeatherCity_delete(int(int8_t(in.byte())));
         checkSavedList();
+        checkHistory();
     }
     answerOutstanding(c);
     return 0;

@@ -95,6 +95,35 @@ void musicKeywords(bool second)
         control->QML_NIF_Baidu_DeleteSearchKeyword(QStringLiteral("周杰伦"));
 }
 
+// The radio's listening history: 99 entries of long album titles, loaded by the first rewrite.
+QByteArray longHistory()
+{
+    QByteArray lines;
+    for (int i = 1; i <= 99; ++i)
+        lines += QByteArray(2000, char('a' + i % 26)) + ',' + QByteArray::number(9000 + i) +
+                 ",http://img.radio/album/cover.jpg,0," + QByteArray::number(4000 + i) + ",61\n";
+    return lines;
+}
+
+// The listening history: the same album at its front, at another track in each content.
+void radioHistory(bool second)
+{
+    control->QML_LoadHistoryList();
+    control->QML_AddHistoryItem(QStringLiteral("三国演义"), second ? QStringLiteral("7002") : QStringLiteral("7001"),
+                                QStringLiteral("http://img.radio/album/5001_middle.jpg"), QStringLiteral("0"),
+                                QStringLiteral("5001"), second ? QStringLiteral("125") : QStringLiteral("0"));
+}
+
+// The radio keyword history: the second content has one keyword more, at its front.
+void radioKeywords(bool second)
+{
+    control->QML_NIF_XM_LoadSearchKeywordList();
+    if (second)
+        control->QML_NIF_XM_AddSearchKeyword(QStringLiteral("三国"));
+    else
+        control->QML_NIF_XM_DeleteSearchKeyword(QStringLiteral("三国"));
+}
+
 // How each stored file is rewritten: its content on disk before the first start (null: none)
 // and the rewrite that brings it to its first or second content.
 struct Rewrite {
@@ -107,6 +136,8 @@ const Rewrite kRewrites[] = {
     {tavrel::kSavedCityListFile, longCityRows, cities},
     {tavrel::kSavedVersionFile, nullptr, version},
     {tavrel::kMusicSearchKeywordFile, longKeywords, musicKeywords},
+    {tavrel::kRadioHistoryFile, longHistory, radioHistory},
+    {tavrel::kRadioSearchKeywordFile, longKeywords, radioKeywords},
 };
 
 const Rewrite *rewriteOf(const char *path)

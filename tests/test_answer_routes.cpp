@@ -275,6 +275,28 @@ std::vector<CallbackRow> radioCallbackRows()
                          {Case::Unparsable, {}},
                          {Case::StatusFailure, {}}}});
     }
+    // Search: only a current answer that parsed, reports success and found something ends the
+    // search; every other current or empty one ends in "no result", a stale one in nothing.
+    const struct {
+        const char *callback, *request;
+        std::function<void(CTavrelControl *)> ask;
+        const char *key, *entry, *end, *noResult;
+    } searches[] = {
+        {"NIF_XM_SearchAlbumsListDataCB", "NIF_XM_SearchAlbums",
+         [](CTavrelControl *c) { c->QML_NIF_XM_RequestSearchAlbums(QStringLiteral("三国"), 1, 20); }, "albums",
+         R"({"album_title":"三国演义","id":5001})", "signal_SearchAlbumsListEnd()", "signal_GetSearchAlbumsListNoRes()"},
+        {"NIF_XM_SearchTracksListDataCB", "NIF_XM_SearchVoice",
+         [](CTavrelControl *c) { c->QML_NIF_XM_RequestSearchTrack(1, 20); }, "tracks",
+         R"({"track_title":"第一回","id":7001,"album_id":5001})", "signal_SearchTracksListEnd()",
+         "signal_SearchTracksListEndNoResult()"},
+    };
+    for (const auto &l : searches)
+        rows.push_back({l.callback, l.request, l.ask, radioJson("0", l.key, 2, l.entry), radioJson("3", l.key, 1, l.entry),
+                        {{Case::Current, {l.end}},
+                         {Case::Stale, {}},
+                         {Case::Empty, {l.noResult}},
+                         {Case::Unparsable, {l.noResult}},
+                         {Case::StatusFailure, {l.noResult}}}});
     return rows;
 }
 
@@ -734,7 +756,7 @@ TEST_F(AnswerRoutesTest, WeatherAnswersReadRecordsAsThePlatformLaysThemOut)
 // The cover downloads `request` makes, in order: the URL asked of the phone, or "found" and the
 // file for a download answered at once from a file already there.
 std::vector<std::string> g_downloads;
-std::vector<std::string> coverDownloads(CTavrelControl *c, void (CTavrelControl::*request)())
+std::vector<std::string> coverDownloads(CTavrelControl *c, const std::function<void()> &request)
 {
     QDir().mkpath(tavrel::systemPath("/tmp/"));
     c->QML_NIF_NET_DeleteImage();
@@ -748,10 +770,14 @@ std::vector<std::string> coverDownloads(CTavrelControl *c, void (CTavrelControl:
     const QMetaObject::Connection found = QObject::connect(
         c, &CTavrelControl::signal_ImageSaveFinished,
         [](int, const QString &file) { g_downloads.push_back("found " + file.toStdString()); });
-    (c->*request)();
+    request();
     QObject::disconnect(found);
     nifsim::setCallObserver(nullptr, nullptr);
     return g_downloads;
+}
+std::vector<std::string> coverDownloads(CTavrelControl *c, void (CTavrelControl::*request)())
+{
+    return coverDownloads(c, [c, request] { (c->*request)(); });
 }
 
 // The radio's categories (kind 5: five words, entries of five words in word 4, counted by word
@@ -935,6 +961,42 @@ TEST_F(AnswerRoutesTest, RadioPlayerRecordsAreReadAsThePlatformLaysThemOut)
     ASSERT_TRUE(nifsim::answer(nifsim::lastRequestId("NIF_XM_RadioPlayerState"), "{}"));
     tavreltest::processQueued();
     EXPECT_EQ(log.take(), std::vector<std::string>{"signal_RadioStatusInfoEnd(0)"});
+}
+
+// The radio's track results laid out by hand at their exact size (eight words, entries of ten),
+// the second track without any field: its cells are empty, its cover an empty URL, and the
+// playing list copies both rows as they are shown.
+TEST_F(AnswerRoutesTest, RadioTrackResultsReadRecordsAsThePlatformLaysThemOut)
+{
+    HandRecord r(8);
+    r.text(1, "0");
+    r.integer(3, 2);
+    r.integer(5, 1);
+    r.integer(6, 2);
+    q51t_word_t *list = r.entries(7, 2, 10);
+    r.text(list, 0, "第一回");
+    r.text(list, 2, "宴桃园豪杰三结义");
+    r.text(list, 5, "http://img/s/7001_middle.jpg");
+    r.integer(list, 7, 7001);
+    r.integer(list, 8, 5001);
+    r.text(list, 9, "三国演义");
+    r.script(15);
+    HiamlayanLib_Tavrel *lib = HiamlayanLib_Tavrel::instance();
+    lib->iSrchSoundcnt = 0;
+    QSignalSpy end(s_control, &CTavrelControl::signal_SearchTracksListEnd);
+    s_control->QML_NIF_XM_RequestSearchTrack(1, 20);
+    ASSERT_TRUE(nifsim::answerFromThread(nifsim::lastRequestId("NIF_XM_SearchVoice"), "{}"));
+    tavreltest::processQueued();
+    ASSERT_EQ(end.count(), 1);
+    const QStringList shown = {"第一回|7001|7001_middle|宴桃园豪杰三结义|5001|三国演义", "|0|||0|"};
+    EXPECT_EQ(tavreltest::modelRows(s_control->xmSearchTracksListModel(), "|"), shown);
+    EXPECT_EQ(lib->iSrchSoundcnt, 2);
+    EXPECT_EQ(coverDownloads(s_control, [] { s_control->QML_NIF_XM_RequestSrhSoundIcon(); }),
+              (std::vector<std::string>{"http://img/s/7001_middle.jpg", ""}));
+    s_control->QML_SetPlaySearchTrackListModel();
+    EXPECT_EQ(tavreltest::modelRows(s_control->xmPlayingSearchTracksListModel(), "|"), shown);
+    EXPECT_EQ(lib->searchSoundAlbum("7001"), QStringLiteral("5001"));
+    EXPECT_EQ(lib->searchSoundAlbumTitle("0"), QString());
 }
 
 // Music: song lists of nine text words per song (result integer word 1, count word 4, songs

@@ -246,6 +246,20 @@ TEST_F(ThreadStormTest, CallbacksFromManyThreadsAreAllHandedOverAndNothingRaces)
             s_control->QML_NIF_Baidu_PlayItem(round % 3, round % 3);
             s_control->QML_NIF_Baidu_FastForword();
         }
+        if (round % 4 == 1) {
+            // Radio search and the listening history, as their screens use them, while the start
+            // reports save the item playing: a new search of albums and tracks, the results
+            // built afresh, the playing list taken from them.
+            s_control->QML_NIF_XM_RequestSearchAlbums(QStringLiteral("三国"), 1, 20);
+            s_control->QML_NIF_XM_RequestSearchTrack(1, 20);
+            s_control->iSetSrchAblumscnt(0);
+            s_control->iSetSrchSoundcnt(0);
+            s_control->property("xmSearchAlbumsListModel");
+            s_control->property("xmSearchTracksListModel");
+            s_control->QML_SetPlaySearchTrackListModel();
+            s_control->QML_setSearchSoundPlay(round % 8 == 1);
+            s_control->property("xmHistoryTracksListModel");
+        }
         s_control->QML_updateWeatherDetail();
         for (const char *model : {"news_GetCitysListModel", "news_GetWeathersListModel", "comListModel",
                                   "bdmSearchMusicListModel", "bdmPlayingMusicListModel", "bdmRequestSongListModel"})

@@ -62,6 +62,8 @@ constexpr Rules kPayload{0, true, false, 0};
 constexpr Rules kRange{0, false, true, 0};
 constexpr Rules textLimit(std::uint32_t bytes) { return Rules{bytes, false, false, 0}; }
 constexpr Rules terminatedText(int parameter) { return Rules{0, false, false, 1u << parameter}; }
+// Parameters of these bits (bit i: parameter i) are NUL-terminated texts.
+constexpr Rules terminatedTexts(std::uint32_t parameters) { return Rules{0, false, false, parameters}; }
 
 } // namespace tavrel::trace
 
@@ -227,7 +229,8 @@ constexpr Rules terminatedText(int parameter) { return Rules{0, false, false, 1u
     ROW(Notify, Nif, NIF_NEWS_PlayFinishPlugIn, int, (void *, NIF_NEWS_PlayFinishNotifyCB), kPlain) \
     ROW(Call, Nif, NIF_NEWS_GetImage, int, (int, const char *, int, void *, NIF_JsonCB), kPlain)
 
-// The tag name of NIF_XM_GetAlbumsList is followed by the count of its characters.
+// The tag name of NIF_XM_GetAlbumsList and the two ids of NIF_XM_PlayHistory are followed by
+// the count of their characters.
 #define TAVREL_TRACE_RADIO(ROW) \
     ROW(Call, Nif, NIF_XM_GetCategoriesList, int, (int, void *, NIF_JsonCB), kPlain) \
     ROW(Call, Nif, NIF_XM_GetTagList, int, (int, const char *, int, void *, NIF_JsonCB), kPlain) \
@@ -264,7 +267,12 @@ constexpr Rules terminatedText(int parameter) { return Rules{0, false, false, 1u
     ROW(Notify, Nif, NIF_XM_StartPlayTrackPlugIn, int, (void *, NIF_JsonCB), kPlain) \
     ROW(Notify, Nif, NIF_XM_StartPlayRadioPlugIn, int, (void *, NIF_JsonCB), kPlain) \
     ROW(Notify, Nif, NIF_XM_PlayOnFailedCallbackPlugIn, int, (void *, NIF_JsonCB), kPlain) \
-    ROW(Notify, Nif, NIF_XM_PlayRadioOnFailedCallbackPlugIn, int, (void *, NIF_JsonCB), kPlain)
+    ROW(Notify, Nif, NIF_XM_PlayRadioOnFailedCallbackPlugIn, int, (void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_SearchAlbums, int, (int, const char *, int, int, int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_SearchVoice, int, (int, const char *, int, int, int, void *, NIF_JsonCB), kPlain) \
+    ROW(Call, Nif, NIF_XM_PlayHistory, int, \
+        (int, const char *, int, const char *, int, int, int, void *, NIF_JsonCB), \
+        terminatedTexts((1u << 1) | (1u << 3)))
 
 #define TAVREL_TRACE_WEATHER(ROW) \
     ROW(Call, Nif, NIF_WEATHER_CancelRequest, int, (int), kPlain) \

@@ -61,6 +61,10 @@ QJsonObject trackReport(const QJsonObject &track)
                                    {"duration", "duration"}};
     for (const auto &k : keep)
         report.insert(QLatin1String(k[1]), track.value(QLatin1String(k[0])));
+    // The large cover (the one the listening history keeps) is the small one where the data
+    // names none.
+    if (report.value(QStringLiteral("cover_url_large")).toString().isEmpty())
+        report.insert(QStringLiteral("cover_url_large"), track.value(QStringLiteral("cover_url_small")));
     return report;
 }
 
@@ -69,6 +73,7 @@ QJsonObject stationReport(const QJsonObject &station)
     QJsonObject report{{"answer", "radio_start"}, {"code", "0"}, {"message", ""}};
     for (const char *key : {"radio_name", "radio_desc", "cover_url_small", "program_name", "id"})
         report.insert(QLatin1String(key), station.value(QLatin1String(key)));
+    report.insert(QStringLiteral("cover_url_large"), station.value(QStringLiteral("cover_url_small")));
     return report;
 }
 

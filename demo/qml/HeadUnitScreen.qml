@@ -35,7 +35,9 @@ FocusScope {
         { name: "radioTracks", title: ["Album tracks", "专辑节目"], app: "", file: "screens/RadioTracks.qml", home: false },
         { name: "radioLive", title: ["Live radio", "直播电台"], app: "", file: "screens/RadioLive.qml", home: false },
         { name: "radioRanks", title: ["Rankings", "排行榜"], app: "", file: "screens/RadioRanks.qml", home: false },
-        { name: "radioPlayer", title: ["Radio player", "电台播放"], app: "", file: "screens/RadioPlayer.qml", home: false }
+        { name: "radioPlayer", title: ["Radio player", "电台播放"], app: "", file: "screens/RadioPlayer.qml", home: false },
+        { name: "radioSearch", title: ["Radio search", "电台搜索"], app: "", file: "screens/RadioSearch.qml", home: false },
+        { name: "radioHistory", title: ["Listening history", "收听历史"], app: "", file: "screens/RadioHistory.qml", home: false }
     ]
     property string current: "home"
     property var trail: []
@@ -130,6 +132,11 @@ FocusScope {
     function radioSeek(part) { screen("radioPlayer").seek(Number(part)) }
     function radioForward() { screen("radioPlayer").forward() }
     function radioMode() { screen("radioPlayer").nextMode() }
+    function searchRadio(keyword) { screen("radioSearch").searchRadio(keyword) }
+    function moreRadioResults() { screen("radioSearch").more() }
+    function radioResultList(tracks) { screen("radioSearch").showList(Number(tracks) !== 0) }
+    function replayRadio(index) { screen("radioHistory").replay(Number(index)) }
+    function playRadioResult(index) { screen("radioSearch").playFound(Number(index)) }
 
     Keys.onPressed: {
         if (event.key === Qt.Key_Escape || event.key === Qt.Key_Backspace || event.key === Qt.Key_Back) {

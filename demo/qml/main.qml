@@ -66,6 +66,11 @@ Window {
     function radioSeek(part) { headUnitScreen.radioSeek(part) }
     function radioForward() { headUnitScreen.radioForward() }
     function radioMode() { headUnitScreen.radioMode() }
+    function searchRadio(keyword) { headUnitScreen.searchRadio(keyword) }
+    function moreRadioResults() { headUnitScreen.moreRadioResults() }
+    function radioResultList(tracks) { headUnitScreen.radioResultList(tracks) }
+    function replayRadio(index) { headUnitScreen.replayRadio(index) }
+    function playRadioResult(index) { headUnitScreen.playRadioResult(index) }
     function setSize(size) {
         var wh = String(size).split("x")
         headUnitWindow.width = Number(wh[0])

@@ -87,6 +87,25 @@ int NIF_XM_StartPlayRadioPlugIn(void *context, NIF_JsonCB callback);
 int NIF_XM_PlayOnFailedCallbackPlugIn(void *context, NIF_JsonCB callback);
 int NIF_XM_PlayRadioOnFailedCallbackPlugIn(void *context, NIF_JsonCB callback);
 
+/* ---- search ---- */
+
+/* One page of the albums found for a keyword (kind 14): the keyword (`len` bytes of UTF-8), the
+ * page (from 1) and the number of albums a page holds. */
+int NIF_XM_SearchAlbums(int reqID, const char *keyword, int len, int page, int count, void *context,
+                        NIF_JsonCB callback);
+/* One page of the single tracks found for a keyword (kind 15), as NIF_XM_SearchAlbums. */
+int NIF_XM_SearchVoice(int reqID, const char *keyword, int len, int page, int count, void *context,
+                       NIF_JsonCB callback);
+
+/* ---- listening history ---- */
+
+/* Plays an entry of the listening history again: the album ids and the id of the track (or
+ * station) to start with, each UTF-8 text whose length counts its characters, the start in
+ * milliseconds and whether it is a live station (1) or a track of an album (0). The phone
+ * answers with the tracks of the album (kind 8), as to NIF_XM_GetAlbumsBrowse. */
+int NIF_XM_PlayHistory(int reqID, const char *albumIds, int albumIdsLen, const char *sourceId, int sourceIdLen,
+                       int startMs, int isLive, void *context, NIF_JsonCB callback);
+
 #ifdef __cplusplus
 }
 #endif

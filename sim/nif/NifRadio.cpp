@@ -141,3 +141,37 @@ NIF_NOTIFY(NIF_XM_StartPlayTrackPlugIn, NIF_JsonCB)
 NIF_NOTIFY(NIF_XM_StartPlayRadioPlugIn, NIF_JsonCB)
 NIF_NOTIFY(NIF_XM_PlayOnFailedCallbackPlugIn, NIF_JsonCB)
 NIF_NOTIFY(NIF_XM_PlayRadioOnFailedCallbackPlugIn, NIF_JsonCB)
+
+// ---- search ----
+
+// Logged as NIF_XM_SearchAlbums("郭德纲", 9, 1, 20, <reqID>): the keyword's bytes as given.
+extern "C" int NIF_XM_SearchAlbums(int reqID, const char *keyword, int len, int page, int count, void *context,
+                                   NIF_JsonCB callback)
+{
+    return Call("NIF_XM_SearchAlbums").text(keyword, len).arg(len).arg(page).arg(count).request(reqID, context,
+                                                                                                   callback);
+}
+
+extern "C" int NIF_XM_SearchVoice(int reqID, const char *keyword, int len, int page, int count, void *context,
+                                  NIF_JsonCB callback)
+{
+    return Call("NIF_XM_SearchVoice").text(keyword, len).arg(len).arg(page).arg(count).request(reqID, context,
+                                                                                                  callback);
+}
+
+// ---- listening history ----
+
+// Logged as NIF_XM_PlayHistory("4012", 4, "9001", 4, 125000, 0, <reqID>). The lengths count
+// characters, so the texts are read up to their terminators.
+extern "C" int NIF_XM_PlayHistory(int reqID, const char *albumIds, int albumIdsLen, const char *sourceId,
+                                  int sourceIdLen, int startMs, int isLive, void *context, NIF_JsonCB callback)
+{
+    return Call("NIF_XM_PlayHistory")
+        .text(albumIds)
+        .arg(albumIdsLen)
+        .text(sourceId)
+        .arg(sourceIdLen)
+        .arg(startMs)
+        .arg(isLive)
+        .request(reqID, context, callback);
+}

@@ -687,6 +687,93 @@ signals:
     void signal_TrackProcessPlugInModelChanged();
 public:
 
+    // Search by keyword: the albums and the single tracks found, page by page, and the keyword
+    // history. Reading a result list's property adds the held page to it (or, with its result
+    // count set to 0, starts it afresh); the RE properties give the list as it is.
+    Q_PROPERTY(QObject *xmSearchAlbumsListModel READ xmSearchAlbumsListModel NOTIFY signal_SearchAlbumsListModelChanged)
+    Q_PROPERTY(QObject *xmSearchAlbumsREListModel READ xmSearchAlbumsREListModel
+                   NOTIFY signal_SearchAlbumsListModelChanged)
+    Q_PROPERTY(QObject *xmSearchTracksListModel READ xmSearchTracksListModel NOTIFY signal_SearchTracksListModelChanged)
+    Q_PROPERTY(QObject *xmSearchTracksREListModel READ xmSearchTracksREListModel
+                   NOTIFY signal_SearchTracksListModelChanged)
+    Q_PROPERTY(QObject *xmPlayingSearchTracksListModel READ xmPlayingSearchTracksListModel)
+    Q_PROPERTY(QObject *xmSearchKeywordListModel READ xmSearchKeywordListModel
+                   NOTIFY signal_XM_SearchKeywordListModelChanged)
+public:
+    // A new keyword (kept in acSearchKeyword, at most 49 bytes of UTF-8 cut between characters)
+    // and a page of its albums; the later requests send the keyword kept.
+    Q_INVOKABLE int QML_NIF_XM_RequestSearchAlbums(QString keyword, int page, int count);
+    Q_INVOKABLE int QML_NIF_XM_RequestSearchAlbumsNoKeywd(int page, int count);
+    Q_INVOKABLE int QML_NIF_XM_RequestSearchTrack(int page, int count);
+    // Pages of 20: a page beyond the results is refused (-1 and the page's no-result signal).
+    Q_INVOKABLE int QML_NIF_XM_RequestSearchAlbumspage(int page);
+    Q_INVOKABLE int QML_NIF_XM_RequestSearchTrackpage(int page);
+    Q_INVOKABLE void QML_RESearchAlbumsListModel();
+    Q_INVOKABLE int QML_GetXMsSrhAlbumscount();
+    Q_INVOKABLE int QML_GetXMSrhSoundcount();
+    Q_INVOKABLE void RemoveXMsSrhAlbumsListModel();
+    Q_INVOKABLE void RemoveXMsSrhSoundListModel();
+    Q_INVOKABLE void iSetSrchAblumscnt(int iCnt);
+    Q_INVOKABLE void iSetSrchSoundcnt(int iCnt);
+    Q_INVOKABLE void Set_XM_SrchSingleflag(int flag);
+    Q_INVOKABLE bool Get_XM_SrchSingleflag();
+    Q_INVOKABLE void QML_setSearchSoundPlay(bool play);
+    Q_INVOKABLE bool QML_getSearchSoundPlay();
+    Q_INVOKABLE void QML_SetPlaySearchTrackListModel();
+    // One cover download per result of the held page; return the page's number of results.
+    Q_INVOKABLE int QML_NIF_XM_RequestSrhAblumsIcon();
+    Q_INVOKABLE int QML_NIF_XM_RequestSrhSoundIcon();
+    Q_INVOKABLE void QML_NIF_XM_AddSearchKeyword(QString keyword);
+    Q_INVOKABLE void QML_NIF_XM_DeleteSearchKeyword(QString keyword);
+    Q_INVOKABLE void QML_NIF_XM_LoadSearchKeywordList();
+    Q_INVOKABLE void QML_NIF_XM_ClearSearchKeywordList();
+    Q_INVOKABLE int QML_NIF_XM_GetSearchKeywordListSize();
+signals:
+    void signal_SearchAlbumsListEnd();
+    void signal_GetSearchAlbumsListNoRes();
+    void signal_GetSearchAlbumsListPageNoRes();
+    void signal_SearchAlbumsREListEnd();
+    void signal_SearchTracksListEnd();
+    void signal_SearchTracksListEndNoResult();
+    void signal_SearchTracksLisPageNoRes();
+    // Declared for the screens; never emitted here.
+    void signal_SearchAlbumsListEndNoResult();
+    void signal_SearchAlbumsListModelChanged();
+    void signal_SearchTracksListModelChanged();
+    void signal_XM_SearchKeywordListModelChanged();
+public:
+    QObject *xmSearchAlbumsListModel();
+    QObject *xmSearchAlbumsREListModel();
+    QObject *xmSearchTracksListModel();
+    QObject *xmSearchTracksREListModel();
+    QObject *xmPlayingSearchTracksListModel();
+    QObject *xmSearchKeywordListModel();
+
+    // The listening history: the albums and stations listened to, newest first, kept in
+    // "/var/cache/himalayanhistorylist"; read once per run, before anything is added to it.
+    Q_PROPERTY(QObject *xmHistoryTracksListModel READ xmHistoryTracksListModel
+                   NOTIFY signal_HistoryTracksListModelChanged)
+public:
+    Q_INVOKABLE void QML_AddHistoryItem(QString name, QString id, QString url, QString type, QString alubumId,
+                                        QString playtime);
+    Q_INVOKABLE void QML_LoadHistoryList();
+    // 0 a track is playing, 1 a live station, 2 a replay of the history was asked for (the
+    // album title of the album tracks held is then forgotten).
+    Q_INVOKABLE void QML_SetPlayType(int type);
+    Q_INVOKABLE int QML_GetPlayType();
+    Q_INVOKABLE void QML_GetHistoryListIcon();
+    // Plays an entry again: types "1" a live station, else a track from `playtime` seconds on.
+    // The phone answers as to an album-track request (signal_AlbumsBrowseListEnd).
+    Q_INVOKABLE void QML_NIF_XM_PlayHistory(QString Alubumids, QString SourceId, QString playtime, QString types);
+    // Whether the album tracks held hold the track QML_GetTrackId() names.
+    Q_INVOKABLE bool QML_IsTrackidInAlbum();
+signals:
+    void signal_GetHistoryListIconEnd();
+    // Declared for the screens; never emitted here.
+    void signal_HistoryTracksListModelChanged();
+public:
+    QObject *xmHistoryTracksListModel();
+
     // ==== online music ====
     Q_PROPERTY(QObject *bdmSearchKeywordListModel READ getSearchKeywordListModel
                    NOTIFY signal_Baidu_SearchKeywordListModelChanged)

@@ -68,6 +68,12 @@ int HeldRecord::status() const
     return m_kind ? recordStatus(m_record, m_kind->status, m_kind->statusWord) : 0;
 }
 
+void HeldRecord::setInt(const RecordKind &kind, int word, long value)
+{
+    if (of(kind))
+        static_cast<q51t_word_t *>(m_record)[word] = static_cast<q51t_word_t>(value);
+}
+
 int HeldRecord::count(const RecordKind &kind) const
 {
     return recordCount(of(kind), kind);

@@ -85,6 +85,10 @@ public:
     // Releases the held record, if any; none is held afterwards.
     void release();
 
+    // Writes `value` into integer word `word` of the held record when it is of `kind` (the
+    // record belongs to its holder, words and all); nothing while none of `kind` is held.
+    void setInt(const RecordKind &kind, int word, long value);
+
 private:
     void *m_record = nullptr;
     const RecordKind *m_kind = nullptr;

@@ -11,6 +11,8 @@ namespace tavrel {
 inline constexpr const char kSavedCityListFile[] = "/var/cache/weatherCitySaveList";
 inline constexpr const char kSavedVersionFile[] = "/var/cache/version.ini";
 inline constexpr const char kMusicSearchKeywordFile[] = "/var/cache/baidumusicsearchkeywordlist";
+inline constexpr const char kRadioHistoryFile[] = "/var/cache/himalayanhistorylist";
+inline constexpr const char kRadioSearchKeywordFile[] = "/var/cache/xmsearchkeywordlist";
 
 // How a stored file is read back after a start, through the controller's QML interface as the
 // screens do it: `loadCall` (the controller's invokable that reads the file, or null when the
@@ -26,6 +28,8 @@ inline constexpr StoredFile kStoredFiles[] = {
     {kSavedCityListFile, nullptr, "news_GetWeathersListModel"},
     {kSavedVersionFile, nullptr, nullptr},
     {kMusicSearchKeywordFile, "QML_NIF_Baidu_LoadSearchKeywordList", "bdmSearchKeywordListModel"},
+    {kRadioHistoryFile, "QML_LoadHistoryList", "xmHistoryTracksListModel"},
+    {kRadioSearchKeywordFile, "QML_NIF_XM_LoadSearchKeywordList", "xmSearchKeywordListModel"},
 };
 
 } // namespace tavrel

@@ -73,6 +73,22 @@ constexpr int kPlayStationName = 3, kPlayStationCover = 5, kPlayStationProgramme
 constexpr int kProgressPosition = 3, kProgressPercentage = 4;
 // Kind 30 (a player's state).
 constexpr int kPlayerState = 3;
+// What the listening history reads besides: the second cover of kind 18, and the second cover
+// and the station id (a number) of kind 16.
+constexpr int kPlayTrackHistoryCover = 9;
+constexpr int kPlayStationHistoryCover = 6, kPlayStationId = 14;
+
+// Kind 14 (albums found): the head of the paged kinds; 8 words an entry.
+constexpr int kFoundAlbumWords = 8;
+constexpr int kFoundAlbumIntro = 0, kFoundAlbumTitle = 2, kFoundAlbumCover = 5, kFoundAlbumId = 7;
+
+// Kind 15 (single tracks found): the head of the paged kinds; 10 words an entry.
+constexpr int kFoundTrackWords = 10;
+constexpr int kFoundTrackTitle = 0, kFoundTrackIntro = 2, kFoundTrackCover = 5, kFoundTrackId = 7,
+              kFoundTrackAlbumId = 8, kFoundTrackAlbumTitle = 9;
+
+// The result lists show at most this many characters of an introduction.
+constexpr int kIntroCharacters = 40;
 
 // Column counts of the fifteen models, in the order of HiamlayanLib_Tavrel::Model.
 constexpr int kModelColumns[HiamlayanLib_Tavrel::ModelCount] = {1, 3, 1, 5, 5, 3, 3, 5, 1, 3, 4, 6, 6, 1, 6};
@@ -99,6 +115,10 @@ const tavrel::RecordKind HiamlayanLib_Tavrel::kRankList = {12, tavrel::StatusRul
                                                            kCountWord, nullptr};
 const tavrel::RecordKind HiamlayanLib_Tavrel::kRankAlbums = {13, tavrel::StatusRule::ExactMinusOneText, kStatusWord,
                                                              kCountWord, nullptr};
+const tavrel::RecordKind HiamlayanLib_Tavrel::kSearchAlbums = {14, tavrel::StatusRule::NonZeroText, kStatusWord,
+                                                               kCountWord, nullptr};
+const tavrel::RecordKind HiamlayanLib_Tavrel::kSearchTracks = {15, tavrel::StatusRule::NonZeroText, kStatusWord,
+                                                               kCountWord, nullptr};
 
 const tavrel::RecordKind HiamlayanLib_Tavrel::kCurrentRadio = {16, tavrel::StatusRule::NonZeroText, kStatusWord,
                                                                tavrel::kNoCount, nullptr};
@@ -109,7 +129,7 @@ const tavrel::RecordKind HiamlayanLib_Tavrel::kStartPlayTrack = {18, tavrel::Sta
 const tavrel::RecordKind HiamlayanLib_Tavrel::kPlayerStatus = {30, tavrel::StatusRule::NonZeroText, kStatusWord,
                                                                tavrel::kNoCount, nullptr};
 
-// ---- the catalogue lists: one row per model built from a record ----
+// ---- the lists built from a record: one row per model ----
 
 namespace {
 
@@ -124,6 +144,8 @@ enum class Fill {
     FirstPage,        // page 1 replaces, any other page is appended
     NewTracks,        // page 1 empties the model; the page is appended unless already shown
     RemoveFlag,       // replaces while bRemoveRankAlbumListView is set, else appended
+    Results,          // a result count of 0 empties the model first (also while no record is
+                      // held), else the page is appended; the count then takes the held total
 };
 
 // The entries of a list whose rows all show the record's head, kOnDemandRows times.
@@ -146,6 +168,13 @@ const ModelColumn kStationColumns[] = {decimalColumn(kStationId), textColumn(kSt
 const ModelColumn kRankColumns[] = {textColumn(kRankName)};
 const ModelColumn kRankAlbumColumns[] = {textColumn(kRankAlbumTitle), decimalColumn(kRankAlbumId),
                                          imageNameColumn(kRankAlbumCover)};
+const ModelColumn kFoundAlbumColumns[] = {textColumn(kFoundAlbumTitle), decimalColumn(kFoundAlbumId),
+                                          imageNameColumn(kFoundAlbumCover),
+                                          textColumn(kFoundAlbumIntro, kIntroCharacters)};
+const ModelColumn kFoundTrackColumns[] = {textColumn(kFoundTrackTitle),          decimalColumn(kFoundTrackId),
+                                          imageNameColumn(kFoundTrackCover),
+                                          textColumn(kFoundTrackIntro, kIntroCharacters),
+                                          decimalColumn(kFoundTrackAlbumId),    textColumn(kFoundTrackAlbumTitle)};
 
 using Lib = HiamlayanLib_Tavrel;
 
@@ -167,6 +196,7 @@ struct CatalogueList {
     Columns cells;
     Fill fill;
     int coverWord;     // entry word of the cover URL, or kNoCover
+    int Lib::*resultCount = nullptr;   // Fill::Results: the count of results built
 };
 
 constexpr CatalogueList kCatalogueLists[] = {
@@ -186,6 +216,10 @@ constexpr CatalogueList kCatalogueLists[] = {
     {Lib::RankListModel, Lib::kRankList, kItemsWord, kRankWords, columns(kRankColumns), Fill::Replace, kNoCover},
     {Lib::RankAlbumListModel, Lib::kRankAlbums, kPagedItemsWord, kRankAlbumWords, columns(kRankAlbumColumns),
      Fill::RemoveFlag, kRankAlbumCover},
+    {Lib::SearchAlbumsListModel, Lib::kSearchAlbums, kPagedItemsWord, kFoundAlbumWords, columns(kFoundAlbumColumns),
+     Fill::Results, kFoundAlbumCover, &Lib::iSrchAblumscnt},
+    {Lib::SearchTracksListModel, Lib::kSearchTracks, kPagedItemsWord, kFoundTrackWords, columns(kFoundTrackColumns),
+     Fill::Results, kFoundTrackCover, &Lib::iSrchSoundcnt},
 };
 
 const CatalogueList &catalogueList(Lib::Model model)
@@ -199,9 +233,9 @@ constexpr bool inModelOrder()
     for (const CatalogueList &list : kCatalogueLists)
         if (list.model != row++)
             return false;
-    return row == Lib::RankAlbumListModel + 1;
+    return row == Lib::SearchTracksListModel + 1;
 }
-static_assert(inModelOrder(), "one catalogue list per model up to the rank albums, in the order of the models");
+static_assert(inModelOrder(), "one list per model up to the track results, in the order of the models");
 
 // Sum of two entry counts, held at the largest int.
 int addCount(int a, int b)
@@ -247,6 +281,8 @@ tavrel::HeldRecord HiamlayanLib_Tavrel::*HiamlayanLib_Tavrel::memberOf(const tav
         {kLiveRadioOfCity, &HiamlayanLib_Tavrel::pstLiveRadioOfCityInfo},
         {kRankList, &HiamlayanLib_Tavrel::pstRankInfo},
         {kRankAlbums, &HiamlayanLib_Tavrel::pstXMRankAlbumListInfo},
+        {kSearchAlbums, &HiamlayanLib_Tavrel::pstSrhAlbums},
+        {kSearchTracks, &HiamlayanLib_Tavrel::pstSrhSound},
     };
     for (const Member &m : kMembers)
         if (&m.kind == &kind)
@@ -438,10 +474,12 @@ bool HiamlayanLib_Tavrel::Lib_XM_IsRankAlbumContentExist() const
 void HiamlayanLib_Tavrel::build(Model which)
 {
     const CatalogueList &list = catalogueList(which);
+    CListModel *model = m_models[list.model];
+    if (list.fill == Fill::Results && this->*list.resultCount == 0)
+        model->removeAll();
     const void *record = held(list.kind);
     if (!record)
         return;
-    CListModel *model = m_models[list.model];
     const tavrel::ModelEntries entries =
         list.itemsWord == kHeadRows
             ? tavrel::ModelEntries{record, kOnDemandRows, 0}
@@ -462,8 +500,11 @@ void HiamlayanLib_Tavrel::build(Model which)
     case Fill::RemoveFlag:
         fill = bRemoveRankAlbumListView ? tavrel::ModelFill::Replace : tavrel::ModelFill::Append;
         break;
+    case Fill::Results: fill = tavrel::ModelFill::Append; break;
     }
     tavrel::buildModel(model, entries, list.cells.first, list.cells.count, fill);
+    if (list.fill == Fill::Results)
+        this->*list.resultCount = intWord(record, kTotalWord);
 }
 
 void HiamlayanLib_Tavrel::setOnDemandListModel() { build(OnDemandListModel); }
@@ -525,7 +566,7 @@ void HiamlayanLib_Tavrel::RemoveRadioChannelListModel()
 QStringList HiamlayanLib_Tavrel::coverUrls(Model list) const
 {
     QStringList urls;
-    if (list > RankAlbumListModel || catalogueList(list).coverWord == kNoCover)
+    if (list > SearchTracksListModel || catalogueList(list).coverWord == kNoCover)
         return urls;
     const CatalogueList &l = catalogueList(list);
     const tavrel::ModelEntries entries = tavrel::heldEntries(this->*memberOf(l.kind), l.kind, l.itemsWord, l.itemWords);
@@ -533,4 +574,108 @@ QStringList HiamlayanLib_Tavrel::coverUrls(Model list) const
     for (int i = 0; i < entries.count; ++i)
         urls << tavrel::recordText(base + static_cast<long>(i) * entries.stride, l.coverWord);
     return urls;
+}
+
+// ---- search ----
+
+int HiamlayanLib_Tavrel::searchAlbumsTotal() const { return intWord(held(kSearchAlbums), kTotalWord); }
+int HiamlayanLib_Tavrel::searchTracksTotal() const { return intWord(held(kSearchTracks), kTotalWord); }
+
+void HiamlayanLib_Tavrel::setSearchAlbumsListModel() { build(SearchAlbumsListModel); }
+void HiamlayanLib_Tavrel::setSearchTracksListModel() { build(SearchTracksListModel); }
+
+CListModel *HiamlayanLib_Tavrel::searchAlbumsListModel()
+{
+    return rebuilt(this, &HiamlayanLib_Tavrel::setSearchAlbumsListModel, SearchAlbumsListModel);
+}
+CListModel *HiamlayanLib_Tavrel::searchTracksListModel()
+{
+    return rebuilt(this, &HiamlayanLib_Tavrel::setSearchTracksListModel, SearchTracksListModel);
+}
+
+int HiamlayanLib_Tavrel::getSearchAlbumsCount() const { return m_models[SearchAlbumsListModel]->rowCount(); }
+int HiamlayanLib_Tavrel::getSearchTracksCount() const { return m_models[SearchTracksListModel]->rowCount(); }
+void HiamlayanLib_Tavrel::removeSearchAlbumsListModel() { m_models[SearchAlbumsListModel]->removeAll(); }
+void HiamlayanLib_Tavrel::removeSearchTracksListModel() { m_models[SearchTracksListModel]->removeAll(); }
+
+void HiamlayanLib_Tavrel::setPlaySearchTrackListModel()
+{
+    tavrel::copyModelRows(m_models[PlayingSearchTracksListModel], m_models[SearchTracksListModel]);
+}
+
+namespace {
+
+// Cells of a row of the playing list (the columns of the track results).
+constexpr int kPlayingTrackId = 1, kPlayingAlbumId = 4, kPlayingAlbumTitle = 5;
+
+// Cell `column` of the last row of `model` whose track id is `id`; empty without one.
+QString lastTrackCell(const CListModel *model, const QString &id, int column)
+{
+    for (int row = model->rowCount() - 1; row >= 0; --row)
+        if (tavrel::modelCell(model, row, kPlayingTrackId) == id)
+            return tavrel::modelCell(model, row, column);
+    return QString();
+}
+
+} // namespace
+
+QString HiamlayanLib_Tavrel::searchSoundAlbum(const QString &id) const
+{
+    return lastTrackCell(m_models[PlayingSearchTracksListModel], id, kPlayingAlbumId);
+}
+
+QString HiamlayanLib_Tavrel::searchSoundAlbumTitle(const QString &id) const
+{
+    return lastTrackCell(m_models[PlayingSearchTracksListModel], id, kPlayingAlbumTitle);
+}
+
+CListModel *HiamlayanLib_Tavrel::searchKeywordListModel()
+{
+    lstSearchKeyword.fillModel(m_models[SearchKeywordListModel]);
+    return m_models[SearchKeywordListModel];
+}
+
+// ---- what the listening history reads of the album tracks ----
+
+QString HiamlayanLib_Tavrel::albumsBrowseAlbumTitle() const
+{
+    if (albumsBrowseTotal() == 0)
+        return QString();
+    const void *record = held(kAlbumsBrowse);
+    return tavrel::recordText(q51t_item(q51t_items(record, kPagedItemsWord), 0, kTrackWords, itemCount(kAlbumsBrowse)),
+                              kTrackAlbumTitle);
+}
+
+bool HiamlayanLib_Tavrel::albumsBrowseHoldsTrack(long long trackId) const
+{
+    const tavrel::ModelEntries tracks =
+        tavrel::heldEntries(pstAlbumsBrowseInfo, kAlbumsBrowse, kPagedItemsWord, kTrackWords);
+    const char *base = static_cast<const char *>(tracks.first);
+    for (int i = 0; i < tracks.count; ++i)
+        if (q51t_int(base + static_cast<long>(i) * tracks.stride, kTrackId) == trackId)
+            return true;
+    return false;
+}
+
+QString HiamlayanLib_Tavrel::playingTrackHistoryCover() const
+{
+    return tavrel::recordText(pstStartPlayTrackInfo.of(kStartPlayTrack), kPlayTrackHistoryCover);
+}
+
+int HiamlayanLib_Tavrel::playingStationId() const
+{
+    return intWord(pstCurrentRadioInfo.of(kCurrentRadio), kPlayStationId);
+}
+
+QString HiamlayanLib_Tavrel::playingStationHistoryCover() const
+{
+    return tavrel::recordText(pstCurrentRadioInfo.of(kCurrentRadio), kPlayStationHistoryCover);
+}
+
+void HiamlayanLib_Tavrel::setPlayType(int type)
+{
+    iPlayType = type;
+    // A track saved before the next album-track answer finds no album title there.
+    if (type == 2)
+        pstAlbumsBrowseInfo.setInt(kAlbumsBrowse, kTotalWord, 0);
 }

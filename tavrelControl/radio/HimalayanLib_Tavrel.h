@@ -7,6 +7,12 @@
 // records of the JSON message library; each is kept in its member until the next answer of its
 // kind parses; the catalogue's are turned into rows by the builders below, the player's read as
 // typed values. Controller's thread only.
+//
+// The search (albums and single tracks found for a keyword) arrives the same way; its result
+// lists grow page by page, and the track results are copied into a playing list that the
+// listening history looks tracks up in. The keyword history persists in
+// "/var/cache/xmsearchkeywordlist", the listening history (RadioHistory.cpp) in
+// "/var/cache/himalayanhistorylist".
 #pragma once
 
 #include <QByteArray>
@@ -17,18 +23,20 @@
 #include <QStringList>
 
 #include "core/FeatureSingleton.h"
+#include "core/KeywordHistory.h"
 #include "core/ParsedRecords.h"
+#include "core/StoredFiles.h"
 
 class CListModel;
 
 // One entry of the listening history.
 struct trackInfo_s {
-    QString name;
-    QString id;
-    QString url;
-    QString type;
-    QString alubumId;
-    QString playtime;
+    QString name;       // the album title of a track, the name of a station
+    QString id;         // the track played last, or the station
+    QString url;        // the cover
+    QString type;       // "0" a track of an album, "1" a live station
+    QString alubumId;   // the album of a track; the station id again for a station
+    QString playtime;   // the position reached, in whole seconds ("0" for a station)
 };
 
 class HiamlayanLib_Tavrel : public QObject, public FeatureSingleton<HiamlayanLib_Tavrel>
@@ -55,6 +63,9 @@ public:
     static const tavrel::RecordKind kPlayProcess;       // 17: track or station progress
     static const tavrel::RecordKind kStartPlayTrack;    // 18: the track started or playing
     static const tavrel::RecordKind kPlayerStatus;      // 30: a player's state
+    // ---- record kinds of the search ----
+    static const tavrel::RecordKind kSearchAlbums;      // 14: albums found
+    static const tavrel::RecordKind kSearchTracks;      // 15: single tracks found
 
     // ---- the fifteen models, made at construction and kept for the object's life ----
     enum Model {
@@ -86,17 +97,17 @@ public:
     int iRankAlbumsListTotalNum = 0;    // albums of the rank of the last rank-album answer
     int iCategoriesId = 0;
     int iAlbumsId = 0;
-    QList<trackInfo_s> lstHistoryTracks;
-    int iSrchAblumscnt = 0;
-    int iSrchSoundcnt = 0;
+    QList<trackInfo_s> lstHistoryTracks;    // newest first, at most kMaxHistory entries
+    int iSrchAblumscnt = 0;     // total of the last album results built; 0 starts a new list
+    int iSrchSoundcnt = 0;      // total of the last track results built; 0 starts a new list
     bool bRemoveRankAlbumListView = true;   // the next rank-album build replaces the list
-    int iPlayType = 2;
-    QMap<QString, QString> mapHistoryAlbumId;
-    bool bSearchSoundPlay = false;
+    int iPlayType = 2;          // what the history saves: 0 a track, 1 a station, 2 nothing
+    QMap<QString, QString> mapHistoryAlbumId;   // album id of each track id read from the file
+    bool bSearchSoundPlay = false;              // the track playing was chosen from the results
     QString qsTrackPlayTime;
     double dPercentage = 0;
     QString qsRadioPlayTime;
-    QStringList lstSearchKeyword;
+    tavrel::KeywordHistory lstSearchKeyword{tavrel::kRadioSearchKeywordFile};
     int iRaidoPlayIndex = 0;
     QString qsRaidoPlayId;
     int iTrackPlayIndex = 0;
@@ -184,11 +195,75 @@ public:
     int trackPlayerState() const;
     int radioPlayerState() const;
 
-    // ---- listening history ----
-    // Keeps the item playing as the newest history entry. The entry and its file belong to the
-    // listening history, which is not built yet: until then nothing is kept. (The controller's
-    // QML_SaveHistoryList calls it only when historySaveAllowed(), RadioCallbacks.h.)
-    void saveHistoryList() {}
+    // ---- search ----
+    // The members of the search answers, for the answer routes.
+    static tavrel::HeldRecord &searchAlbumsRecord() { return instance()->pstSrhAlbums; }
+    static tavrel::HeldRecord &searchTracksRecord() { return instance()->pstSrhSound; }
+    // Total number of results (head word 6) of the held album or track results; 0 without one.
+    int searchAlbumsTotal() const;
+    int searchTracksTotal() const;
+    // Builders of the result lists: with the result count at 0 the list is emptied, otherwise
+    // the held page is added after the rows shown; then the count becomes the held total.
+    void setSearchAlbumsListModel();
+    void setSearchTracksListModel();
+    // The result lists, built first, or as they are (the RE properties).
+    CListModel *searchAlbumsListModel();
+    CListModel *searchTracksListModel();
+    CListModel *searchAlbumsREListModel() const { return m_models[SearchAlbumsListModel]; }
+    CListModel *searchTracksREListModel() const { return m_models[SearchTracksListModel]; }
+    int getSearchAlbumsCount() const;
+    int getSearchTracksCount() const;
+    void removeSearchAlbumsListModel();
+    void removeSearchTracksListModel();
+    // The playing list: a copy of the track results as they are now.
+    void setPlaySearchTrackListModel();
+    CListModel *playingSearchTracksListModel() const { return m_models[PlayingSearchTracksListModel]; }
+    // Album id and album title of the track `id` of the playing list (the last row of that
+    // track id); empty when it holds no such track.
+    QString searchSoundAlbum(const QString &id) const;
+    QString searchSoundAlbumTitle(const QString &id) const;
+
+    // ---- keyword history ----
+    void addSearchKeyword(const QString &keyword) { lstSearchKeyword.add(keyword); }
+    void deleteSearchKeyword(const QString &keyword) { lstSearchKeyword.remove(keyword); }
+    void loadSearchKeywordList() { lstSearchKeyword.load(); }
+    void clearSearchKeywordList() { lstSearchKeyword.clear(); }
+    int getSearchKeywordListSize() const { return lstSearchKeyword.size(); }
+    // Rebuilds the keyword list from the history, then returns it.
+    CListModel *searchKeywordListModel();
+
+    // ---- listening history (RadioHistory.cpp) ----
+    static constexpr int kMaxHistory = 100;
+    // Adds an entry at the front: nothing when `name` or `id` is empty; an entry of the same
+    // album goes, and the oldest beyond kMaxHistory; then the file is rewritten. The file is
+    // read first when this run has not read it yet.
+    void addHistoryItem(const QString &name, const QString &id, const QString &url, const QString &type,
+                        const QString &alubumId, const QString &playtime);
+    // Reads the file once per run (clears g_bFirstLoad, RadioCallbacks.h); later calls do
+    // nothing.
+    void loadHistoryListOnce();
+    // Keeps the item playing as the newest entry, by iPlayType: 0 the track the phone reported
+    // last (its album's title and id from the search results played, the album tracks held or
+    // the file), 1 the live station; nothing for any other type, or when its title or album
+    // cannot be found. (The controller's QML_SaveHistoryList calls it only when
+    // historySaveAllowed(), RadioCallbacks.h.)
+    void saveHistoryList();
+    // Appends the file's entries (at most kMaxHistory lines) to the list; see RadioHistory.cpp.
+    void loadHistoryList();
+    void setPlayType(int type);
+    int getPlayType() const { return iPlayType; }
+    // Rebuilds the history list from the entries, then returns it.
+    CListModel *historyTracksListModel();
+    // Album title of the first track of the held album-track answer, when that answer is held
+    // and its total is not 0; else empty.
+    QString albumsBrowseAlbumTitle() const;
+    // Whether the held album-track answer holds the track `trackId`.
+    bool albumsBrowseHoldsTrack(long long trackId) const;
+    // What the history keeps of the item playing besides: the second cover of the track, the id
+    // and the second cover of the station (empty and 0 while none is held).
+    QString playingTrackHistoryCover() const;
+    int playingStationId() const;
+    QString playingStationHistoryCover() const;
 
     // ---- rank albums ----
     void Lib_XM_SetRemoveRankAlbumListView(bool bRemove) { bRemoveRankAlbumListView = bRemove; }
@@ -226,8 +301,9 @@ public:
     void RemoveRadioChannelListModel();
 
     // ---- covers: the cover URL of every entry of the held record of a list that shows covers
-    // (categories, albums, album tracks, live stations, rank albums), in record order; a missing
-    // URL is empty. None while no record of the list's kind is held.
+    // (categories, albums, album tracks, live stations, rank albums, the album and track
+    // results), in record order; a missing URL is empty. None while no record of the list's kind
+    // is held.
     QStringList coverUrls(Model list) const;
 
 private:
@@ -237,8 +313,8 @@ private:
     static tavrel::HeldRecord HiamlayanLib_Tavrel::*memberOf(const tavrel::RecordKind &kind);
     // The held record of `kind`, or null (also when its member holds another kind).
     const void *held(const tavrel::RecordKind &kind) const;
-    // Builds `list` (one of the ten catalogue lists) from its held record, by its row of the
-    // catalogue table (.cpp).
+    // Builds `list` (one of the ten catalogue lists or the two result lists) from its held
+    // record, by its row of the list table (.cpp).
     void build(Model list);
 
     CListModel *m_models[ModelCount] = {};

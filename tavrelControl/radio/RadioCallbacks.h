@@ -32,6 +32,13 @@ struct RadioState {
     QString qsTrackId;
     // A play time QML stores and reads back.
     QString qsPlayTime;
+
+    // ---- search and the listening history ----
+    // A flag QML stores and reads back about the search; nothing else reads it.
+    bool iSrchSingleflag = false;
+    // The listening history has not been read yet in this run: the first QML_LoadHistoryList,
+    // or the first entry added or saved, reads it, once.
+    bool g_bFirstLoad = true;
 };
 extern RadioState radioState;
 inline int &iAlbumid = radioState.iAlbumid;
@@ -44,6 +51,8 @@ inline bool &bPauseRadio = radioState.bPauseRadio;
 inline int &iPlayMode = radioState.iPlayMode;
 inline QString &qsTrackId = radioState.qsTrackId;
 inline QString &qsPlayTime = radioState.qsPlayTime;
+inline bool &iSrchSingleflag = radioState.iSrchSingleflag;
+inline bool &g_bFirstLoad = radioState.g_bFirstLoad;
 
 // Whether the listening history keeps the item playing: only once the phone reported its start
 // (iPlayStatus 1), and only a track of an album or a station (iAlbumid above 0) or a track
@@ -75,3 +84,7 @@ void NIF_XM_StartPlayTrackPlugInDataCB(void *context, int reqID, char *json, int
 void NIF_XM_StartPlayRadioPlugInDataCB(void *context, int reqID, char *json, int len);
 void NIF_XM_PlayOnFailedPlugInDataCB(void *context, int reqID, char *json, int len);
 void NIF_XM_PlayRadioOnFailedPlugInDataCB(void *context, int reqID, char *json, int len);
+
+// Search answers: each hands its answer to the controller's thread.
+void NIF_XM_SearchAlbumsListDataCB(void *context, int reqID, char *json, int len);
+void NIF_XM_SearchTracksListDataCB(void *context, int reqID, char *json, int len);

@@ -63,6 +63,10 @@ expected=(
   "radio-live-city.png|FM 97.4|FM 105.7|3 stations"
   "radio-live-player.png|Radio player|On air:|Playing|Listening for|Next station"
   "radio-ranks.png|Rankings|30 of 30 albums|More albums"
+  "radio-search.png|Radio search|Keyword|Recent|Albums (40)|Tracks (20)|40 albums listed"
+  "radio-search-tracks.png|Radio search|Albums (40)|Tracks (23)|23 tracks, all listed"
+  "radio-history.png|Listening history|Listened to recently|Live station|Album, from 0 min 00 s|3 listened to"
+  "radio-history-replay.png|Listening history|Now playing:"
   "home-800x480.png|Phone link|Phone not connected|Route|Cities"
 )
 # The Chinese tour: a few key texts of each screenshot, its screen's title first.
@@ -93,6 +97,10 @@ expected_zh=(
   "radio-player-paused.png|电台播放|已暂停"
   "radio-live-player.png|电台播放|已收听"
   "radio-ranks.png|排行榜|更多专辑"
+  "radio-search.png|电台搜索|关键字|已列出 40 张专辑"
+  "radio-search-tracks.png|共 23 个节目，已全部列出"
+  "radio-history.png|收听历史|直播电台|专辑,从 0:00 起|共 3 条收听记录"
+  "radio-history-replay.png|正在播放"
 )
 # ---- the general checks, for every screenshot ----
 # Texts a head unit never shows: file and resource names, paths, script values, bare codes

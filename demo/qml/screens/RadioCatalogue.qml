@@ -92,9 +92,23 @@ Item {
         }
     }
 
+    HuButton {
+        objectName: "radioSearchButton"
+        x: 620; y: 590
+        implicitWidth: 200
+        text: radio.unit.tr("Search", "搜索")
+        onClicked: radio.unit.openScreen("radioSearch")
+    }
+    HuButton {
+        objectName: "radioHistoryButton"
+        x: 840; y: 590
+        implicitWidth: 200
+        text: radio.unit.tr("History", "收听历史")
+        onClicked: radio.unit.openScreen("radioHistory")
+    }
     Caption {
         objectName: "radioCatalogueState"
-        x: 40; y: 600; width: 1000
+        x: 40; y: 600; width: 560
         text: categoriesWait.label(radio.unit.tr("Loading the categories…", "正在获取分类…"))
               || (radio.failed ? radio.unit.tr("The phone could not list the categories", "手机无法提供分类") : "")
     }

@@ -1,8 +1,9 @@
 import QtQuick 2.15
 import QtTest 1.15
 
-// The head unit started again on the folder the first run left: the saved cities and the music
-// keywords are back, and every stored file reads back as the first run left it.
+// The head unit started again on the folder the first run left: the saved cities, the music and
+// radio keywords and the radio's listening history are back, and every stored file reads back as
+// the first run left it.
 Item {
     id: root
     width: 1280
@@ -34,6 +35,33 @@ Item {
             for (var i = 0; i < row.count; ++i)
                 keywords.push(row.itemAt(i).text)
             compare(keywords, ["lantern", "harbour"])
+        }
+
+        // The radio keywords the first run searched for, newest first.
+        function test_radioKeywordsOutliveTheHost() {
+            var unit = createTemporaryObject(Qt.createComponent("qrc:/qml/HeadUnitScreen.qml"), root,
+                                             { width: root.width, height: root.height })
+            unit.openScreen("radioSearch")
+            var row = findChild(unit, "radioKeywords")
+            var keywords = []
+            for (var i = 0; i < row.count; ++i)
+                keywords.push(row.itemAt(i).text)
+            compare(keywords, ["疑案", "相声"])
+        }
+
+        // The radio's listening history the first run left.
+        function test_radioHistoryOutlivesTheHost() {
+            var unit = createTemporaryObject(Qt.createComponent("qrc:/qml/HeadUnitScreen.qml"), root,
+                                             { width: root.width, height: root.height })
+            unit.openScreen("radioHistory")
+            var list = findChild(unit, "radioHistory")
+            var titles = []
+            for (var i = 0; i < list.count; ++i) {
+                list.currentIndex = i
+                titles.push(list.currentItem.children[1].text)
+            }
+            // Among them those the history's tests left (the player's tests play after them).
+            verify(titles.indexOf("沈阳交通广播") >= 0 && titles.indexOf("雾都疑案") >= 0, titles.join(", "))
         }
 
         function test_storedFileReadsBackAsTheFirstRunLeftIt_data() {

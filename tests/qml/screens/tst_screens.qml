@@ -101,7 +101,8 @@ Item {
         function test_everyTextIsLargeEnough_data() {
             return ["home", "guidance", "route", "map", "weather", "cities", "link", "search", "places",
                     "traffic", "preview", "district",
-                    "music", "musicsearch", "musicsongs"].map(function (n) { return { tag: n, screen: n } })
+                    "music", "musicsearch", "musicsongs",
+                    "radioSearch", "radioHistory"].map(function (n) { return { tag: n, screen: n } })
         }
         function test_everyTextIsLargeEnough(row) {
             unit.width = 800
@@ -237,7 +238,8 @@ Item {
         function test_everyScreenFitsTheDisplay_data() {
             var rows = []
             var names = ["home", "guidance", "route", "map", "weather", "cities", "link", "search", "preview", "district",
-                         "news", "newsDetail"]
+                         "news", "newsDetail",
+                         "radioSearch", "radioHistory"]
             for (var i = 0; i < names.length; ++i) {
                 rows.push({ tag: names[i] + " 1280x720", screen: names[i], w: 1280, h: 720 })
                 rows.push({ tag: names[i] + " 800x480", screen: names[i], w: 800, h: 480 })
