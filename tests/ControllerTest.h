@@ -11,6 +11,12 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
 #include <QMetaProperty>
+#include <QStringList>
+
+#include <algorithm>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +87,35 @@ inline CTavrelControl *checkModels(CTavrelControl *control)
 
 class ControllerTest : public ::testing::Test
 {
+public:
+    // Answers the newest request made through `service` with `json`, from the phone-link
+    // thread when `fromThread`, and lets the controller's thread handle it.
+    static void answerLast(const char *service, const std::string &json, bool fromThread = false)
+    {
+        const int reqID = nifsim::lastRequestId(service);
+        ASSERT_GT(reqID, 0) << service;
+        ASSERT_TRUE(fromThread ? nifsim::answerFromThread(reqID, json) : nifsim::answer(reqID, json)) << service;
+        processQueued();
+    }
+
+    // The identifiers of the requests waiting for an answer; how often `reqID` is among them, and
+    // whether it is.
+    static std::vector<int> pending()
+    {
+        std::lock_guard<std::mutex> lock(tavrel::pendingListMutex());
+        return vecReqID;
+    }
+    static long timesPending(int reqID)
+    {
+        const std::vector<int> waiting = pending();
+        return std::count(waiting.begin(), waiting.end(), reqID);
+    }
+    static bool isPending(int reqID) { return timesPending(reqID) > 0; }
+
+    // A model's rows, each as its cells joined by "|"; and the first cell of every row.
+    static QStringList rows(QObject *model) { return modelRows(model, "|"); }
+    static QStringList firstCells(QObject *model) { return modelRows(model, "|", 1); }
+
 protected:
     static void SetUpTestSuite()
     {

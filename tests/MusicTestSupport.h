@@ -78,30 +78,10 @@ class MusicTest : public tavreltest::ControllerTest
 protected:
     void SetUp() override
     {
-        nifsim::reset();
-        q51tsim::resetScript();
-        {
-            std::lock_guard<std::mutex> lock(tavrel::pendingListMutex());
-            vecReqID.clear();
-        }
+        tavreltest::resetPhone();
         musicState = {};
         iCurrentPlayApp = 0;
         s_control->registerCallBack();
-        tavreltest::processQueued();
-    }
-
-    static std::vector<int> pending()
-    {
-        std::lock_guard<std::mutex> lock(tavrel::pendingListMutex());
-        return vecReqID;
-    }
-
-    // Answers the newest request made through `fn` and lets the controller's thread take it.
-    static void answerLast(const char *fn, const std::string &json, bool fromThread = false)
-    {
-        const int reqID = nifsim::lastRequestId(fn);
-        ASSERT_GT(reqID, 0) << fn;
-        ASSERT_TRUE(fromThread ? nifsim::answerFromThread(reqID, json) : nifsim::answer(reqID, json));
         tavreltest::processQueued();
     }
 

@@ -84,12 +84,7 @@ class AnswerRoutesTest : public tavreltest::ControllerTest
 protected:
     void SetUp() override
     {
-        nifsim::reset();
-        q51tsim::resetScript();
-        {
-            std::lock_guard<std::mutex> lock(tavrel::pendingListMutex());
-            vecReqID.clear();
-        }
+        tavreltest::resetPhone();
         weatherState = {};
         radioState = {};
         musicState = {};
@@ -466,8 +461,7 @@ TEST_F(AnswerRoutesTest, EveryAnswerCallbackGivesThePromisedOutcome)
             EXPECT_EQ(log.take(), e.emitted);
             // The answer was the request's last word: nothing of it stays pending (unless the
             // route leaves it).
-            std::lock_guard<std::mutex> lock(tavrel::pendingListMutex());
-            EXPECT_EQ(std::count(vecReqID.begin(), vecReqID.end(), reqID), row.staysPending ? 1 : 0);
+            EXPECT_EQ(timesPending(reqID), row.staysPending ? 1 : 0);
         }
     }
 }
@@ -1284,10 +1278,7 @@ TEST_F(AnswerLanesTest, GatesParseAndOutcomeOfARoute)
             EXPECT_TRUE(c.before ? g_shared.of(*c.before) == before : !g_shared.kind());
             EXPECT_TRUE(!before || HandRecord::live(before));
         }
-        {
-            std::lock_guard<std::mutex> lock(tavrel::pendingListMutex());
-            EXPECT_EQ(std::count(vecReqID.begin(), vecReqID.end(), reqID), 0);
-        }
+        EXPECT_EQ(timesPending(reqID), 0);
         q51tsim::resetScript();
         g_finished.clear();
     }

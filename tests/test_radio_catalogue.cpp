@@ -126,12 +126,7 @@ class RadioCatalogueTest : public tavreltest::ControllerTest
 protected:
     void SetUp() override
     {
-        nifsim::reset();
-        q51tsim::resetScript();
-        {
-            std::lock_guard<std::mutex> lock(tavrel::pendingListMutex());
-            vecReqID.clear();
-        }
+        tavreltest::resetPhone();
         radioState = {};
         lib()->bRemoveRankAlbumListView = true;
         tavreltest::processQueued();
@@ -139,20 +134,6 @@ protected:
 
     static HiamlayanLib_Tavrel *lib() { return HiamlayanLib_Tavrel::instance(); }
 
-    // Answers the newest request made through `service` and lets the controller's thread
-    // handle it.
-    static void answerLast(const char *service, const std::string &json, bool fromThread = false)
-    {
-        const int reqID = nifsim::lastRequestId(service);
-        ASSERT_GT(reqID, 0) << service;
-        ASSERT_TRUE(fromThread ? nifsim::answerFromThread(reqID, json) : nifsim::answer(reqID, json));
-        tavreltest::processQueued();
-    }
-
-    static QStringList rows(QObject *model) { return modelRows(model, "|"); }
-
-    // The first cell of every row.
-    static QStringList firstCells(QObject *model) { return modelRows(model, "|", 1); }
 };
 
 // Arguments of one QSignalSpy emission as texts joined by ", ".
@@ -231,8 +212,9 @@ TEST_F(RadioCatalogueTest, RequestsSendTheirArgumentsAsTheServiceTakesThem)
                   std::vector<std::string>{std::string(row.service) + "(" + row.logged + (row.logged.empty() ? "" : ", ") +
                                            id + ")"});
         EXPECT_EQ(nifsim::lastRequestId(row.service), reqID);
-        std::lock_guard<std::mutex> lock(tavrel::pendingListMutex());
-        EXPECT_EQ(vecReqID.back(), reqID);
+        const std::vector<int> waiting = pending();
+        ASSERT_FALSE(waiting.empty());
+        EXPECT_EQ(waiting.back(), reqID);
     }
 }
 

@@ -83,21 +83,16 @@ void notify(const char *registration, const QJsonObject &o)
     tavreltest::processQueued();
 }
 
-// The phone's answer to the newest request through `service` with a JSON text.
-void answerLast(const char *service, const QJsonObject &o)
-{
-    ASSERT_TRUE(nifsim::answerFromThread(nifsim::lastRequestId(service), json(o))) << service;
-    tavreltest::processQueued();
-}
-
 // A page of the tracks of album 4001 with its title, as the album-track list holds it.
 void albumTracks(const QString &title, int total)
 {
     tavrel::controller()->QML_NIF_XM_RequestAlbumsBrowseList("4001", 1, 20);
-    answerLast("NIF_XM_GetAlbumsBrowse",
-               QJsonObject{{"code", "0"}, {"page", 1}, {"total", total}, {"count", 2},
-                           {"tracks", QJsonArray{QJsonObject{{"id", 90001}, {"album_id", 4001}, {"album_title", title}},
-                                                 QJsonObject{{"id", 90002}, {"album_id", 4001}, {"album_title", title}}}}});
+    tavreltest::ControllerTest::answerLast(
+        "NIF_XM_GetAlbumsBrowse",
+        json({{"code", "0"}, {"page", 1}, {"total", total}, {"count", 2},
+              {"tracks", QJsonArray{QJsonObject{{"id", 90001}, {"album_id", 4001}, {"album_title", title}},
+                                    QJsonObject{{"id", 90002}, {"album_id", 4001}, {"album_title", title}}}}}),
+        true);
 }
 
 // The phone reports that track `id` started, with its two covers.
@@ -359,9 +354,9 @@ TEST_F(RadioHistoryTest, AStartReportSavesTheItemPlayingByItsKind)
         s_control->iSetSrchSoundcnt(0);
         s_control->QML_NIF_XM_RequestSearchTrack(1, 20);
         answerLast("NIF_XM_SearchVoice",
-                   QJsonObject{{"code", "0"}, {"total", 1}, {"count", 1},
-                               {"tracks", QJsonArray{QJsonObject{{"id", 7001}, {"album_id", 5001},
-                                                                 {"album_title", "三国演义"}}}}});
+                   json({{"code", "0"}, {"total", 1}, {"count", 1},
+                         {"tracks", QJsonArray{QJsonObject{{"id", 7001}, {"album_id", 5001}, {"album_title", "三国演义"}}}}}),
+                   true);
         s_control->xmSearchTracksListModel();
         s_control->QML_SetPlaySearchTrackListModel();
         s_control->QML_setSearchSoundPlay(true);
@@ -480,8 +475,7 @@ TEST_F(RadioHistoryTest, AReplayStartsWhereTheEntryEndedWithinTheServicesInteger
         EXPECT_EQ(iCurrentPlayApp, c.playApp);
         EXPECT_EQ(iPlayStatus, 0);   // until the phone reports the start
         EXPECT_EQ(iAlbumid, c.live ? -1 : 7);
-        std::lock_guard<std::mutex> lock(tavrel::pendingListMutex());
-        EXPECT_TRUE(std::find(vecReqID.begin(), vecReqID.end(), reqID) == vecReqID.end());
+        EXPECT_FALSE(isPending(reqID));
     }
 }
 

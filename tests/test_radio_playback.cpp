@@ -158,12 +158,6 @@ protected:
         s_control->registerCallBack();
         tavreltest::processQueued();
     }
-
-    static std::vector<int> pending()
-    {
-        std::lock_guard<std::mutex> lock(tavrel::pendingListMutex());
-        return vecReqID;
-    }
 };
 
 } // namespace

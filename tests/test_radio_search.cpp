@@ -83,24 +83,8 @@ protected:
 
     static HiamlayanLib_Tavrel *lib() { return HiamlayanLib_Tavrel::instance(); }
 
-    static void answerLast(const char *service, const std::string &json, bool fromThread = false)
-    {
-        const int reqID = nifsim::lastRequestId(service);
-        ASSERT_GT(reqID, 0) << service;
-        ASSERT_TRUE(fromThread ? nifsim::answerFromThread(reqID, json) : nifsim::answer(reqID, json));
-        tavreltest::processQueued();
-    }
-
-    static QStringList rows(QObject *model) { return modelRows(model, "|"); }
-    static QStringList firstCells(QObject *model) { return modelRows(model, "|", 1); }
     static QStringList keywords() { return rows(s_control->xmSearchKeywordListModel()); }
 };
-
-bool pending(int reqID)
-{
-    std::lock_guard<std::mutex> lock(tavrel::pendingListMutex());
-    return std::find(vecReqID.begin(), vecReqID.end(), reqID) != vecReqID.end();
-}
 
 } // namespace
 
@@ -147,14 +131,14 @@ TEST_F(RadioSearchTest, EveryRequestSendsTheKeywordKeptCutBetweenCharacters)
         const std::string sent = "(\"" + c.sent + "\", " + std::to_string(c.sent.size()) + ", ";
         EXPECT_EQ(nifsim::callLog(),
                   std::vector<std::string>{"NIF_XM_SearchAlbums" + sent + "1, 35, " + std::to_string(iReqId) + ")"});
-        EXPECT_TRUE(pending(iReqId));
+        EXPECT_TRUE(isPending(iReqId));
         for (const Later &l : later) {
             SCOPED_TRACE(l.service);
             nifsim::clearLog();
             EXPECT_EQ(l.call(), std::string(l.service) == "NIF_XM_SearchAlbums" ? 11 : 12);
             EXPECT_EQ(nifsim::callLog(), std::vector<std::string>{l.service + sent + l.pageAndCount + ", " +
                                                                    std::to_string(iReqId) + ")"});
-            EXPECT_TRUE(pending(iReqId));
+            EXPECT_TRUE(isPending(iReqId));
         }
     }
 }
@@ -204,7 +188,7 @@ TEST_F(RadioSearchTest, APageBeyondTheResultsIsRefusedAndKeepsItsIdentifierPendi
             EXPECT_EQ((s_control->*k.page)(c.page), c.sent ? 5 : -1);
             EXPECT_EQ(nifsim::callsTo(k.service).size(), c.sent ? 1u : 0u);
             EXPECT_EQ(refused.count(), c.sent ? 0 : 1);
-            EXPECT_TRUE(pending(iReqId));   // taken either way
+            EXPECT_TRUE(isPending(iReqId));   // taken either way
         }
     }
 }
@@ -256,7 +240,7 @@ TEST_F(RadioSearchTest, OnlyAnAnswerWithResultsEndsTheSearch)
             tavreltest::processQueued();
             EXPECT_EQ(end.count(), c.results ? 1 : 0);
             EXPECT_EQ(noResult.count(), c.results ? 0 : 1);
-            EXPECT_FALSE(pending(reqID));
+            EXPECT_FALSE(isPending(reqID));
             end.clear();
             noResult.clear();
         }
