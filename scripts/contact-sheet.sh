@@ -11,7 +11,8 @@ trap 'rm -rf "$shots"' EXIT
 # The screens a reader should see first, in the order of the drive.
 names=(home route guidance-lanes junction-view guidance-camera guidance-arrived
        traffic map places weather-detail weather-cities-added search
-       search-preview district link)
+       search-preview district link news news-detail music-player
+       radio-albums radio-player radio-history)
 files=()
 for name in "${names[@]}"; do files+=("$shots/$name.png"); done
 "$root/build/headunit/tavrel-artwork" --sheet "$out" 1500 3 "${files[@]}"
