@@ -305,13 +305,17 @@ BENCHMARK(historyFloor)->Name("model_history_50/floor");
 constexpr int kAlbumTracks = 100;
 constexpr int kTrackPage = 20;
 
-std::vector<std::string> albumTrackPages()
+// The answers of `total` tracks in pages of 20, their ids counted from `firstId`, as
+// `pageJson(page, tracks, total, firstId)` writes one page.
+std::vector<std::string> trackPages(std::string (*pageJson)(int, int, int, int), int total, int firstId)
 {
     std::vector<std::string> pages;
-    for (int p = 0; p < kAlbumTracks / kTrackPage; ++p)
-        pages.push_back(tavrelbench::albumTracksJson(p + 1, kTrackPage, kAlbumTracks, 9001 + p * kTrackPage));
+    for (int p = 0; p < total / kTrackPage; ++p)
+        pages.push_back(pageJson(p + 1, kTrackPage, total, firstId + p * kTrackPage));
     return pages;
 }
+
+std::vector<std::string> albumTrackPages() { return trackPages(tavrelbench::albumTracksJson, kAlbumTracks, 9001); }
 
 void albumTracksProduct(benchmark::State &state)
 {
@@ -376,13 +380,7 @@ BENCHMARK(albumTracksFloor)->Name("model_album_tracks_100/floor");
 
 constexpr int kTrackResults = 100;
 
-std::vector<std::string> trackResultPages()
-{
-    std::vector<std::string> pages;
-    for (int p = 0; p < kTrackResults / kTrackPage; ++p)
-        pages.push_back(tavrelbench::searchTracksJson(p + 1, kTrackPage, kTrackResults, 7001 + p * kTrackPage));
-    return pages;
-}
+std::vector<std::string> trackResultPages() { return trackPages(tavrelbench::searchTracksJson, kTrackResults, 7001); }
 
 void trackResultsProduct(benchmark::State &state)
 {
