@@ -178,11 +178,10 @@ Item {
               : cities.unit.tr(cities.foundCount + (cities.foundCount === 1 ? " city found" : " cities found"),
                                "找到 " + cities.foundCount + " 个城市")
     }
-    ListView {
+    ScreenList {
         id: foundList
         objectName: "foundCities"
         x: 860; y: 158; width: 390; height: 470
-        clip: true
         spacing: 6
         model: null
         delegate: Rectangle {

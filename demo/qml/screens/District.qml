@@ -63,11 +63,10 @@ Item {
     }
 
     Caption { x: 40; y: 80; text: picker.unit.tr("Cities", "城市") }
-    ListView {
+    ScreenList {
         id: cityList
         objectName: "cityList"
         x: 40; y: 120; width: 460; height: 480
-        clip: true
         spacing: 6
         delegate: Rectangle {
             readonly property string name: cell0
@@ -111,11 +110,10 @@ Item {
               : picker.unit.tr(picker.foundCount + (picker.foundCount === 1 ? " district found" : " districts found"),
                                "找到 " + picker.foundCount + " 个区域")
     }
-    ListView {
+    ScreenList {
         id: found
         objectName: "districtList"
         x: 560; y: 176; width: 680; height: 424
-        clip: true
         spacing: 6
         delegate: Rectangle {
             readonly property string name: cell0

@@ -134,11 +134,10 @@ Item {
         onClicked: search.clearKeywords()
     }
 
-    ListView {
+    ScreenList {
         id: resultList
         objectName: "musicResults"
         x: 40; y: 156; width: 1200; height: 414
-        clip: true
         spacing: 6
         model: tavrelControl.bdmSearchMusicListModel
         delegate: Rectangle {

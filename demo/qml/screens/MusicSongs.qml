@@ -50,11 +50,10 @@ Item {
         }
     }
 
-    ListView {
+    ScreenList {
         id: songList
         objectName: "musicSongs"
         x: 40; y: 24; width: 1200; height: 546
-        clip: true
         spacing: 8
         model: tavrelControl.bdmRequestSongListModel
         delegate: Rectangle {

@@ -91,11 +91,10 @@ Item {
         color: "#a8c0d8"
         text: channelWait.label(news.unit.tr("Loading...", "正在加载…"))
     }
-    ListView {
+    ScreenList {
         id: channelList
         objectName: "newsChannels"
         x: 24; y: 60; width: 250; height: 580
-        clip: true
         spacing: 8
         model: null
         delegate: Rectangle {
@@ -128,11 +127,10 @@ Item {
         color: "#a8c0d8"
         text: titleWait.label(news.unit.tr("Loading the news...", "正在加载新闻…"))
     }
-    ListView {
+    ScreenList {
         id: titleList
         objectName: "newsTitles"
         x: 310; y: 60; width: 946; height: 500
-        clip: true
         spacing: 8
         model: null
         delegate: Rectangle {

@@ -117,12 +117,11 @@ Item {
     }
 
     // ---- the body: lines and pictures ----
-    ListView {
+    ScreenList {
         id: bodyList
         objectName: "newsBody"
         x: 40; y: 76 + 40 * detail.titleLines; width: 700
         height: 640 - y
-        clip: true
         spacing: 6
         model: null
         delegate: Item {

@@ -140,11 +140,10 @@ Item {
         enabled: markList.count > 0
         onClicked: places.clearMarks()
     }
-    ListView {
+    ScreenList {
         id: markList
         objectName: "markList"
         x: 40; y: 140; width: 590; height: 300
-        clip: true
         spacing: 6
         delegate: Rectangle {
             width: markList.width; height: 52
@@ -180,11 +179,10 @@ Item {
         enabled: historyList.count > 0
         onClicked: places.clearHistory()
     }
-    ListView {
+    ScreenList {
         id: historyList
         objectName: "historyList"
         x: 660; y: 140; width: 580; height: 300
-        clip: true
         spacing: 6
         delegate: Rectangle {
             width: historyList.width; height: 52
@@ -225,13 +223,12 @@ Item {
         enabled: keywordList.count > 0
         onClicked: tavrelControl.QML_cleanHistroyMemoryListModel()
     }
-    ListView {
+    ScreenList {
         id: keywordList
         objectName: "keywordList"
         x: 420; y: 470; width: 820; height: 40
         orientation: ListView.Horizontal
         spacing: 24
-        clip: true
         delegate: Caption { font.family: "WenQuanYi Zen Hei"; text: cell0 }
     }
 }

@@ -50,11 +50,10 @@ Item {
               : preview.unit.tr("Result " + (preview.position + 1) + ", shown on the phone's map",
                                 "第 " + (preview.position + 1) + " 个结果，已在手机地图上标出")
     }
-    ListView {
+    ScreenList {
         id: rows
         objectName: "previewRows"
         x: 40; y: 90; width: 1200; height: 470
-        clip: true
         spacing: 4
         delegate: Item {
             width: rows.width; height: 44

@@ -106,11 +106,10 @@ Item {
         }
     }
 
-    ListView {
+    ScreenList {
         id: albumList
         objectName: "radioAlbums"
         x: 40; y: 92; width: 1200; height: 500
-        clip: true
         spacing: 8
         model: tavrelControl.xmAlbumsListModel
         delegate: Rectangle {

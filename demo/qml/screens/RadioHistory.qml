@@ -81,11 +81,10 @@ Item {
         text: history.unit.tr("Listened to recently", "最近收听")
     }
 
-    ListView {
+    ScreenList {
         id: entryList
         objectName: "radioHistory"
         x: 40; y: 84; width: 1200; height: 500
-        clip: true
         spacing: 8
         model: tavrelControl.xmHistoryTracksListModel
         delegate: Rectangle {

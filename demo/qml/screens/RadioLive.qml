@@ -97,12 +97,11 @@ Item {
         onClicked: live.mode === "stations" ? live.changeCity() : live.showStations()
     }
 
-    ListView {
+    ScreenList {
         id: stationList
         objectName: "radioStations"
         visible: live.mode === "stations"
         x: 40; y: 92; width: 1200; height: 500
-        clip: true
         spacing: 8
         model: tavrelControl.xmLiveRadioOfCityListModel
         delegate: Rectangle {
@@ -132,12 +131,11 @@ Item {
         }
     }
 
-    ListView {
+    ScreenList {
         id: placeList
         objectName: "radioPlaces"
         visible: live.mode !== "stations"
         x: 40; y: 92; width: 1200; height: 500
-        clip: true
         spacing: 8
         model: live.mode === "provinces" ? tavrelControl.xmLiveProvinceListModel
                                          : live.mode === "cities" ? tavrelControl.xmLiveCityListModel : null

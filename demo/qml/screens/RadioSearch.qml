@@ -287,12 +287,11 @@ Item {
         }
     }
 
-    ListView {
+    ScreenList {
         id: albumList
         objectName: "radioFoundAlbums"
         x: 40; y: 220; width: 1200; height: 360
         visible: !search.showTracks
-        clip: true
         spacing: 8
         model: tavrelControl.xmSearchAlbumsREListModel
         delegate: Rectangle {
@@ -318,12 +317,11 @@ Item {
             MouseArea { anchors.fill: parent; onClicked: search.openAlbum(index) }
         }
     }
-    ListView {
+    ScreenList {
         id: trackList
         objectName: "radioFoundTracks"
         x: 40; y: 220; width: 1200; height: 360
         visible: search.showTracks
-        clip: true
         spacing: 8
         model: tavrelControl.xmSearchTracksREListModel
         delegate: Rectangle {

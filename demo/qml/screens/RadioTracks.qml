@@ -83,11 +83,10 @@ Item {
         text: tracks.total > 0 ? tracks.unit.tr(tracks.total + " tracks", tracks.total + " 集") : ""
     }
 
-    ListView {
+    ScreenList {
         id: trackList
         objectName: "radioTracks"
         x: 280; y: 20; width: 960; height: 560
-        clip: true
         spacing: 6
         model: tavrelControl.xmAlbumsBrowseListModel
         delegate: Rectangle {

@@ -140,11 +140,10 @@ Item {
         }
     }
 
-    ListView {
+    ScreenList {
         id: resultList
         objectName: "searchResults"
         x: 40; y: 150; width: 1200; height: 420
-        clip: true
         spacing: 6
         delegate: Rectangle {
             width: resultList.width; height: 56
