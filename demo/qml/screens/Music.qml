@@ -13,6 +13,9 @@ Item {
     property string playTime: "00:00"
     property real fraction: 0
     property string picture: ""
+    // The player's picture download was asked for by this screen (the radio player asks through
+    // the same signal).
+    property bool pictureAsked: false
     // 0 nothing chosen yet, 1 playing, 2 paused, 3 stopped, 4 the phone could not play it
     property int state: 0
 
@@ -66,6 +69,7 @@ Item {
             player.playTime = "00:00"
             player.fraction = 0
             player.picture = ""
+            player.pictureAsked = true
             tavrelControl.QML_Baidu_RequestPlayIcon()
         }
         function onSignal_Baidu_PlayItemFailed() {
@@ -77,6 +81,9 @@ Item {
             player.fraction = Math.max(0, Math.min(1, percentage))
         }
         function onSignal_ImageSaveFinishedForPlayer(iRslt, strFileName) {
+            if (!player.pictureAsked)
+                return
+            player.pictureAsked = false
             player.picture = iRslt === 0 ? strFileName : ""
         }
     }

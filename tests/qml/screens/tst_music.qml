@@ -73,6 +73,12 @@ Item {
             tryVerify(function () { return seconds(player.playTime) >= 1 }, 4000)
             tryVerify(function () { return findChild(unit, "musicPicture").ready })
             compare(findChild(unit, "musicPrevious").enabled, false)
+            // A player's picture this screen did not ask for (the radio player's cover comes by
+            // the same signal) leaves the song's picture.
+            var own = player.picture
+            verify(own.length > 0)
+            tavrelControl.signal_ImageSaveFinishedForPlayer(0, "/tmp/radio-cover.png")
+            compare(player.picture, own)
 
             // 15 s forward, then back: the phone moves the position and tells it.
             var before = seconds(player.playTime)
